@@ -75,6 +75,28 @@ TEST(CallerIdReport, TheNameAndNumberAreTakenFromTheirLinesAndBadReportsDropped)
     EXPECT_EQ(CallTimeText(QTime(12, 30)), "12:30 pm");
 }
 
+TEST(CallerIdReport, TagsSpelledWithoutBlanksAroundTheEqualsSignAreReadAlike)
+{
+    // As a modem with a software AT interpreter spells its report.
+    const QString packed = "RING\r\n\r\nDATE=1212\r\nTIME=1911\r\nNMBR=9375551234\r\nNAME=SMITH JOHN\r\n\r\n";
+    const std::pair<QString, CallerId> cases[] = {
+        {packed, {"SMITH JOHN", "937-555-1234"}},
+        // A blank on one side only, or several: the value starts after them all.
+        {"NMBR =9375551234\r\nNAME=  BOB\r\n", {"BOB", "937-555-1234"}},
+        {"NAME=BOBNMBR=9375551234", {"BOB", "937-555-1234"}},
+    };
+    for (const auto& [reply, expected] : cases) {
+        SCOPED_TRACE(reply.toStdString());
+        const std::optional<CallerId> call = ParseCallerID(reply);
+        ASSERT_TRUE(call.has_value());
+        EXPECT_EQ(call->Name, expected.Name);
+        EXPECT_EQ(call->Number, expected.Number);
+    }
+    EXPECT_TRUE(IsUnfinishedReport("RING\r\n\r\nDATE=1212\r\n"));
+    EXPECT_TRUE(IsUnfinishedReport("DATE=1212\r\nTIME=1911\r\nNMBR=9375551234\r\nNAME=SMI"));
+    EXPECT_FALSE(IsUnfinishedReport(packed));
+}
+
 class CallerIdTest : public ScreenFixture {
 protected:
     void SetUp() override
