@@ -285,6 +285,41 @@ TEST_F(CallerIdTest, EachReportIsShownLoggedAndCountedOnceAndNoiseLogsNothing)
     EXPECT_EQ(modems.Commands(3), QStringList({"AT#CID=1"}));
 }
 
+TEST_F(CallerIdTest, AModemThatGoesAwayWhileWatchedIsToldOnceAndTheLogoStartsMonitoringAgain)
+{
+    std::optional<FakeModem> modems;
+    modems.emplace();
+    InstallModem(*modems);
+    frmCallID& monitor = StartMonitor(*modems);
+
+    Script().Queue(MsgAnswer::Ok);
+    modems->HangUp(3);
+    ASSERT_TRUE(FakeModem::WaitUntil([this] { return !Script().Shown().isEmpty(); }));
+    EXPECT_TRUE(Script().Shown()[0].Prompt.startsWith("Modem Not Detected Or In Use.\n"));
+    EXPECT_EQ(Script().Shown()[0].Icon, MsgIcon::Exclamation);
+    EXPECT_FALSE(MSComm1().PortOpen());
+    // Stopped, as after a modem that never answered: no tick pretends to watch.
+    EXPECT_FALSE(monitor.tmrMain->Fire());
+    EXPECT_FALSE(PhoneSettings().CallerIdOn);
+    EXPECT_TRUE(monitor.Image1->isVisible());
+    EXPECT_TRUE(monitor.cmdExit->isEnabled());
+    EXPECT_EQ(Script().Shown().size(), 1);
+
+    // The modem back, a click on the logo watches again.
+    modems.reset();
+    modems.emplace();
+    InstallModem(*modems);
+    ClickAt(monitor.imgLogo);
+    ASSERT_TRUE(modems->WaitForCommands(3, 1));
+    EXPECT_EQ(modems->Commands(3), QStringList({"AT#CID=1"}));
+    ASSERT_TRUE(MSComm1().WaitForInput(6, 2000));
+    ASSERT_TRUE(monitor.tmrMain->Fire());
+    EXPECT_TRUE(PhoneSettings().CallerIdOn);
+    Arrive(*modems, monitor, SmithReport);
+    EXPECT_EQ(ReadFile("/TelCall.txt"), SmithRecord);
+    EXPECT_EQ(Script().Shown().size(), 1);
+}
+
 TEST_F(CallerIdTest, ANameLoggedWithItsLineEndShowsWithoutItAndTheLogStays)
 {
     FakeModem modems;
