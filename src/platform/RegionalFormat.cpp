@@ -22,6 +22,17 @@ QString WithFourDigitYear(QString format)
     format.replace(twoDigitYear, QStringLiteral("yyyy"));
     return format;
 }
+
+// Dates are typed, and written by other programs, with or without the leading zero of the day
+// and the month; the one-digit forms read both.
+QString ReadingLeadingZerosOrNot(QString format)
+{
+    static const QRegularExpression day(QStringLiteral("(?<!d)dd(?!d)"));
+    static const QRegularExpression month(QStringLiteral("(?<!M)MM(?!M)"));
+    format.replace(day, QStringLiteral("d"));
+    format.replace(month, QStringLiteral("M"));
+    return format;
+}
 } // namespace
 
 QLocale RegionalLocale()
@@ -56,19 +67,24 @@ std::optional<QDate> ParseShortDate(const QString& text)
         return std::nullopt;
     const QLocale locale = RegionalLocale();
 
-    QDate date = locale.toDate(trimmed, ShortDateFormat());
+    QDate date = locale.toDate(trimmed, ReadingLeadingZerosOrNot(ShortDateFormat()));
     if (date.isValid())
         return date;
     date = QDate::fromString(trimmed, Qt::ISODate);
     if (date.isValid())
         return date;
-    date = locale.toDate(trimmed, locale.dateFormat(QLocale::ShortFormat));
+    date = locale.toDate(trimmed, ReadingLeadingZerosOrNot(locale.dateFormat(QLocale::ShortFormat)));
     if (date.isValid()) {
         // Two-digit years: 00-29 are this century, 30-99 the last one.
         if (date.year() < 1930)
             date = date.addYears(100);
         return date;
     }
+    // A folder made under the US setting, the original's home market, read under another one.
+    // A text the regional form reads is never read this way.
+    date = QDate::fromString(trimmed, QStringLiteral("M/d/yyyy"));
+    if (date.isValid())
+        return date;
     return std::nullopt;
 }
 

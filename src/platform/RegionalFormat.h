@@ -18,7 +18,8 @@ void ResetRegionalLocale();
 QString ShortDateFormat();
 QString ShortDateText(const QDate& date);
 
-// Reads the regional short date (four- or two-digit year) and also "2026-03-07".
+// Reads the regional short date (four- or two-digit year, day and month with or without their
+// leading zero) and also "2026-03-07"; where those fail, the US form "12/8/2026".
 // An unreadable text gives nothing.
 std::optional<QDate> ParseShortDate(const QString& text);
 

@@ -64,10 +64,19 @@ bool ClearCallLog()
 
 namespace {
 
-const QString NumberTag = QStringLiteral("NMBR =");
-const QString NameTag = QStringLiteral("NAME =");
-// The value starts one blank after the tag.
-constexpr int ValueOffset = 7;
+// Modems spell a tag "NMBR = " or, with a software AT interpreter, "NMBR="; the value starts
+// after the "=" and the blanks that follow it.
+const QRegularExpression NumberTag(QStringLiteral("NMBR *= *"));
+const QRegularExpression NameTag(QStringLiteral("NAME *= *"));
+const QRegularExpression DateTag(QStringLiteral("DATE *="));
+const QRegularExpression TimeTag(QStringLiteral("TIME *="));
+
+// Where the tag's value starts, or -1 without the tag.
+qsizetype ValueStart(const QString& reply, const QRegularExpression& tag)
+{
+    const QRegularExpressionMatch match = tag.match(reply);
+    return match.hasMatch() ? match.capturedEnd() : -1;
+}
 
 QString UpToLineEnd(const QString& text)
 {
@@ -84,17 +93,16 @@ QString WithoutTrailingBlanks(QString text)
     return text;
 }
 
-QString Field(const QString& reply, qsizetype tagAt, int width)
+QString Field(const QString& reply, qsizetype valueAt, int width)
 {
-    return UpToLineEnd(reply.mid(tagAt + ValueOffset, width));
+    return UpToLineEnd(reply.mid(valueAt, width));
 }
 
-bool LineEnded(const QString& reply, const QString& tag)
+bool LineEnded(const QString& reply, const QRegularExpression& tag)
 {
-    const qsizetype at = reply.indexOf(tag);
-    if (at < 0)
+    const qsizetype from = ValueStart(reply, tag);
+    if (from < 0)
         return false;
-    const qsizetype from = at + tag.size();
     return reply.indexOf(QLatin1Char('\r'), from) >= 0 || reply.indexOf(QLatin1Char('\n'), from) >= 0;
 }
 
@@ -102,12 +110,12 @@ bool LineEnded(const QString& reply, const QString& tag)
 
 std::optional<CallerId> ParseCallerID(const QString& reply)
 {
-    const qsizetype numberAt = reply.indexOf(NumberTag);
+    const qsizetype numberAt = ValueStart(reply, NumberTag);
     if (numberAt < 0)
         return std::nullopt;
     const QString number = WithoutTrailingBlanks(Field(reply, numberAt, 10));
     QString name;
-    const qsizetype nameAt = reply.indexOf(NameTag);
+    const qsizetype nameAt = ValueStart(reply, NameTag);
     if (nameAt >= 0) {
         name = Field(reply, nameAt, 15);
         const qsizetype cut = name.indexOf(QLatin1String("NMB"));
@@ -123,8 +131,8 @@ std::optional<CallerId> ParseCallerID(const QString& reply)
 
 bool IsUnfinishedReport(const QString& reply)
 {
-    const bool started = reply.contains(QLatin1String("DATE =")) || reply.contains(QLatin1String("TIME ="))
-                         || reply.contains(NumberTag) || reply.contains(NameTag);
+    const bool started = reply.contains(DateTag) || reply.contains(TimeTag) || reply.contains(NumberTag)
+                         || reply.contains(NameTag);
     return started && !(LineEnded(reply, NumberTag) && LineEnded(reply, NameTag));
 }
 

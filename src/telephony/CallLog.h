@@ -42,8 +42,8 @@ struct CallerId {
 };
 
 // The call in a chunk of modem output. Each value is the window after its "NMBR = " (10
-// characters) or "NAME = " (15) tag, ended at the first line end, the name also before "NMB",
-// trailing blanks dropped. Nothing for no number tag, a number that begins with "0" or has
+// characters) or "NAME = " (15) tag, with or without blanks around the "=", ended at the first
+// line end, the name also before "NMB", trailing blanks dropped. Nothing for no number tag, a number that begins with "0" or has
 // fewer than 7 characters, or a value that is "RING".
 std::optional<CallerId> ParseCallerID(const QString& reply);
 // The chunk holds the start of a report whose number or name line has not ended yet.

@@ -7,6 +7,7 @@
 #include "platform/CodePage.h"
 #include "platform/Controls.h"
 #include "platform/FlexGrid.h"
+#include "platform/MessageBox.h"
 #include "platform/SerialPort.h"
 #include "platform/TickTimer.h"
 #include "telephony/CallLog.h"
@@ -81,6 +82,7 @@ frmCallID::frmCallID()
     connect(cmdClear, &QPushButton::clicked, this, [this] { cmdClear_Click(); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
     connect(mnuSummary, &QAction::triggered, this, [this] { mnuSummary_Click(); });
+    connect(&MSComm1(), &SerialPort::Lost, this, [this] { ModemGone(); });
     resize(720, 560);
 }
 
@@ -183,6 +185,7 @@ void frmCallID::imgLogo_Click()
 void frmCallID::StartMonitoring()
 {
     ResetDisplay();
+    Watching = true;
     SerialPort& port = MSComm1();
     // Without a port found by the probe nothing opens, and the first tick finds no answer.
     if (!port.PortOpen())
@@ -191,7 +194,8 @@ void frmCallID::StartMonitoring()
     Unfinished.clear();
     port.Output(ModemCommand::CallerIdOn);
     tmrMain->SetInterval(AnswerInterval);
-    tmrMain->SetEnabled(true);
+    // A modem found gone while the command was sent has been told of already.
+    tmrMain->SetEnabled(Watching);
 }
 
 void frmCallID::tmrMain_Timer()
@@ -212,10 +216,11 @@ void frmCallID::AnswerTick()
     cmdExit->setEnabled(true);
     if (Reply.contains(QLatin1String("OK"))) {
         port.ClearInput();
-        tmrMain->SetEnabled(true);
+        ResumeMonitoring();
         return;
     }
     // The screen stays a viewer of the log until it is activated or reset again.
+    Watching = false;
     PhoneSettings().CallerIdOn = false;
 }
 
@@ -246,12 +251,32 @@ void frmCallID::MonitorTick()
 void frmCallID::ResumeMonitoring()
 {
     // The tick has read everything that was waiting; what arrives from now on is the next
-    // tick's.
-    tmrMain->SetEnabled(true);
+    // tick's. A modem that went away meanwhile stopped the monitoring.
+    if (Watching)
+        tmrMain->SetEnabled(true);
+}
+
+void frmCallID::ModemGone()
+{
+    if (!Watching)
+        return;
+    // Stopped as after a modem that does not answer, and said once: the next tick would only
+    // read the closed port.
+    Watching = false;
+    tmrMain->SetEnabled(false);
+    Unfinished.clear();
+    PhoneSettings().CallerIdOn = false;
+    Image1->show();
+    cmdExit->setEnabled(true);
+    MsgBox(NoModemText + QStringLiteral("\nCalls are not logged until it is back: check the modem and its cable, "
+                                      "then click on the LOGO to monitor again."),
+           MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Unattended Call Monitoring"));
 }
 
 void frmCallID::Form_Deactivate()
 {
+    // Whatever befalls the port from here is no longer the monitor's to tell.
+    Watching = false;
     UnhookFlexGrid();
     SerialPort& port = MSComm1();
     if (port.PortOpen()) {

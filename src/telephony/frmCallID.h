@@ -53,6 +53,9 @@ public:
     QString Reply;
     // A report whose lines had not all come in at the last tick, read again at the next.
     QString Unfinished;
+    // The port is the monitor's, from the start of monitoring until the screen is left or the
+    // modem does not answer or goes away.
+    bool Watching = false;
 
     QLabel* lblName = nullptr;
     QLabel* lblNumber = nullptr;
@@ -85,6 +88,8 @@ private:
     void StartMonitoring();
     void AnswerTick();
     void MonitorTick();
+    // The port closed under the monitor: the modem is gone.
+    void ModemGone();
     void ShowRow(int row);
     void OpenDialer(const QString& name, const QString& number);
 };

@@ -167,7 +167,7 @@ void frmCallID::cmdClear_Click()
         ResetDisplay();
         cmdExit->setEnabled(true);
     }
-    tmrMain->SetEnabled(running);
+    tmrMain->SetEnabled(running && Watching);
 }
 
 void frmCallID::mnuSummary_Click()

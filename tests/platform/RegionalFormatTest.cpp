@@ -30,6 +30,19 @@ TEST_F(RegionalFormatTest, ShortDatesHaveAFourDigitYear)
     EXPECT_EQ(CurrencyText(3), "$3.00");
 }
 
+TEST_F(RegionalFormatTest, AUsDateReadsWhereTheRegionalFormFailsAndOnlyThere)
+{
+    // A folder made on a US machine, opened under a German setting.
+    SetRegionalLocale(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(ParseShortDate("12/8/2026"), QDate(2026, 12, 8));
+    EXPECT_EQ(ParseShortDate("12.8.2026"), QDate(2026, 8, 12));
+    EXPECT_EQ(ShortDateText(QDate(2026, 12, 8)), "08.12.2026");
+    // Where the regional form reads the text, it is not read again the US way.
+    SetRegionalLocale(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    EXPECT_EQ(ParseShortDate("12/8/2026"), QDate(2026, 8, 12));
+    EXPECT_EQ(ParseShortDate("8/13/2026"), QDate(2026, 8, 13));
+}
+
 TEST(CodePage, SingleBytesOfWindows1252)
 {
     const QString text = QStringLiteral("Jos\u00e9 \u20ac\u2019");

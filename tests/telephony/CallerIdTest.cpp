@@ -75,6 +75,28 @@ TEST(CallerIdReport, TheNameAndNumberAreTakenFromTheirLinesAndBadReportsDropped)
     EXPECT_EQ(CallTimeText(QTime(12, 30)), "12:30 pm");
 }
 
+TEST(CallerIdReport, TagsSpelledWithoutBlanksAroundTheEqualsSignAreReadAlike)
+{
+    // As a modem with a software AT interpreter spells its report.
+    const QString packed = "RING\r\n\r\nDATE=1212\r\nTIME=1911\r\nNMBR=9375551234\r\nNAME=SMITH JOHN\r\n\r\n";
+    const std::pair<QString, CallerId> cases[] = {
+        {packed, {"SMITH JOHN", "937-555-1234"}},
+        // A blank on one side only, or several: the value starts after them all.
+        {"NMBR =9375551234\r\nNAME=  BOB\r\n", {"BOB", "937-555-1234"}},
+        {"NAME=BOBNMBR=9375551234", {"BOB", "937-555-1234"}},
+    };
+    for (const auto& [reply, expected] : cases) {
+        SCOPED_TRACE(reply.toStdString());
+        const std::optional<CallerId> call = ParseCallerID(reply);
+        ASSERT_TRUE(call.has_value());
+        EXPECT_EQ(call->Name, expected.Name);
+        EXPECT_EQ(call->Number, expected.Number);
+    }
+    EXPECT_TRUE(IsUnfinishedReport("RING\r\n\r\nDATE=1212\r\n"));
+    EXPECT_TRUE(IsUnfinishedReport("DATE=1212\r\nTIME=1911\r\nNMBR=9375551234\r\nNAME=SMI"));
+    EXPECT_FALSE(IsUnfinishedReport(packed));
+}
+
 class CallerIdTest : public ScreenFixture {
 protected:
     void SetUp() override
@@ -261,6 +283,41 @@ TEST_F(CallerIdTest, EachReportIsShownLoggedAndCountedOnceAndNoiseLogsNothing)
     EXPECT_EQ(monitor.lblCount[3]->text(), "4");
     EXPECT_EQ(ReadFile("/TelCall.txt").size(), 4 * 35);
     EXPECT_EQ(modems.Commands(3), QStringList({"AT#CID=1"}));
+}
+
+TEST_F(CallerIdTest, AModemThatGoesAwayWhileWatchedIsToldOnceAndTheLogoStartsMonitoringAgain)
+{
+    std::optional<FakeModem> modems;
+    modems.emplace();
+    InstallModem(*modems);
+    frmCallID& monitor = StartMonitor(*modems);
+
+    Script().Queue(MsgAnswer::Ok);
+    modems->HangUp(3);
+    ASSERT_TRUE(FakeModem::WaitUntil([this] { return !Script().Shown().isEmpty(); }));
+    EXPECT_TRUE(Script().Shown()[0].Prompt.startsWith("Modem Not Detected Or In Use.\n"));
+    EXPECT_EQ(Script().Shown()[0].Icon, MsgIcon::Exclamation);
+    EXPECT_FALSE(MSComm1().PortOpen());
+    // Stopped, as after a modem that never answered: no tick pretends to watch.
+    EXPECT_FALSE(monitor.tmrMain->Fire());
+    EXPECT_FALSE(PhoneSettings().CallerIdOn);
+    EXPECT_TRUE(monitor.Image1->isVisible());
+    EXPECT_TRUE(monitor.cmdExit->isEnabled());
+    EXPECT_EQ(Script().Shown().size(), 1);
+
+    // The modem back, a click on the logo watches again.
+    modems.reset();
+    modems.emplace();
+    InstallModem(*modems);
+    ClickAt(monitor.imgLogo);
+    ASSERT_TRUE(modems->WaitForCommands(3, 1));
+    EXPECT_EQ(modems->Commands(3), QStringList({"AT#CID=1"}));
+    ASSERT_TRUE(MSComm1().WaitForInput(6, 2000));
+    ASSERT_TRUE(monitor.tmrMain->Fire());
+    EXPECT_TRUE(PhoneSettings().CallerIdOn);
+    Arrive(*modems, monitor, SmithReport);
+    EXPECT_EQ(ReadFile("/TelCall.txt"), SmithRecord);
+    EXPECT_EQ(Script().Shown().size(), 1);
 }
 
 TEST_F(CallerIdTest, ANameLoggedWithItsLineEndShowsWithoutItAndTheLogStays)
