@@ -19,8 +19,10 @@
 #include "scheduling/SlipRecord.h"
 #include "scheduling/TeamDayStore.h"
 #include "scheduling/frmMain.h"
+#include "support/CustomerFiles.h"
 #include "support/ScreenFixture.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QDir>
 #include <QLabel>
@@ -31,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
 
 namespace {
 
@@ -263,6 +266,117 @@ TEST_F(ScenarioTest, FirstDayFromAnEmptyFolderToTheFirstCustomers)
     EXPECT_TRUE(ProgramEnded());
     EXPECT_EQ(ReadFile("/Backup/CustomerData.txt"), ReadFile("/CustomerData.txt"));
     EXPECT_EQ(ReadFile("/Backup/MyBusinessData.txt"), ReadFile("/MyBusinessData.txt"));
+    EXPECT_EQ(Script().PendingAnswers(), 0);
+}
+
+// Presses the key until the control has the focus, as a user goes round a screen to find it.
+bool KeyTo(QWidget* control, Qt::Key key = Qt::Key_Tab)
+{
+    for (int i = 0; i < 50 && QApplication::focusWidget() && QApplication::focusWidget() != control; ++i)
+        QTest::keyClick(QApplication::focusWidget(), key);
+    if (QApplication::focusWidget() == control)
+        return true;
+    ADD_FAILURE() << "the key never brings the focus there";
+    return false;
+}
+
+TEST_F(ScenarioTest, AProjectFromTheMenuToItsSaveByKeyboardAlone)
+{
+    ASSERT_TRUE(SaveBusinessData({"Acme Builders", "1 Main St", "", "Springfield", "IL", "62701", "217-555-0100", "", ""}));
+    ASSERT_TRUE(SaveAssignments({"Framers", "Roofers"}));
+    WriteFile("/Characteristics.txt", "\"Permit\",1,1,0,0\r\n\"Framing\",2,1,0,0\r\n\"Roofing\",2,1,0,0\r\n");
+    ASSERT_TRUE(SaveConstructionSettings());
+    SeedCustomer(1, "SMITH01", "", "John", "Smith");
+    SeedCustomer(2, "ACME02", "Acme Roofing Supply");
+    ASSERT_TRUE(Main());
+    frmSplash& splash = ScreenInstance<frmSplash>();
+    ShowAtRealSize(&splash);
+    ASSERT_TRUE(KeyTo(splash.cmdContinue));
+    PressKey(Qt::Key_Space);
+    frmStartup& menu = ScreenInstance<frmStartup>();
+    ASSERT_TRUE(menu.isVisible());
+    ShowAtRealSize(&menu);
+    ASSERT_TRUE(menu.optProgramRoutine[0]->isChecked());
+    Script().Queue(MsgAnswer::Ok); // no proposals yet
+    PressKey(Qt::Key_Return);
+
+    // The customer, from the name list.
+    frmCustomerSelection& selection = ScreenInstance<frmCustomerSelection>();
+    ShowAtRealSize(&selection);
+    ASSERT_TRUE(KeyTo(selection.cmdStartup[0]));
+    PressKey(Qt::Key_Space);
+    frmCustomer& customers = ScreenInstance<frmCustomer>();
+    ASSERT_TRUE(customers.isVisible());
+    ShowAtRealSize(&customers);
+    ASSERT_TRUE(KeyTo(customers.Command1[1]));
+    PressKey(Qt::Key_Space);
+    TypeText("acme");
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(customers.txtCustomer[0]->text(), "ACME02");
+    ASSERT_TRUE(KeyTo(customers.cmdSchedule));
+    PressKey(Qt::Key_Space);
+
+    // Permit and Framing of the catalogue, under the default title. The hour grid shown on the
+    // project page lies on the way to Continue.
+    frmMain& schedule = ScreenInstance<frmMain>();
+    ASSERT_TRUE(schedule.isVisible());
+    ShowAtRealSize(&schedule);
+    ASSERT_TRUE(KeyTo(schedule.lstMilestoneSelection));
+    PressKey(Qt::Key_End);
+    PressKey(Qt::Key_Space);
+    ASSERT_EQ(schedule.lstMilestoneSelection->selectedItems().size(), 2);
+    ASSERT_TRUE(KeyTo(schedule.cmdContinue));
+    PressKey(Qt::Key_Space);
+    ASSERT_EQ(schedule.txtConEvents->text(), "Permit");
+
+    // The permit on Wednesday, two days after the Monday proposed.
+    ASSERT_EQ(schedule.CalendarDate(), QDate(2026, 3, 9));
+    ASSERT_TRUE(KeyTo(schedule.MonthView1->findChild<QTableView*>()));
+    PressKey(Qt::Key_Right);
+    PressKey(Qt::Key_Right);
+    ASSERT_TRUE(KeyTo(schedule.cmdContinue));
+    PressKey(Qt::Key_Space);
+
+    // The framing by the roofers, two hours from 9:00.
+    ASSERT_EQ(schedule.txtConEvents->text(), "Framing");
+    ASSERT_TRUE(KeyTo(schedule.lstTeam));
+    PressKey(Qt::Key_Down);
+    ASSERT_TRUE(KeyTo(schedule.tgTime));
+    PressKey(Qt::Key_Space);
+    ASSERT_EQ(schedule.lblMode->text(), "Hours");
+    ASSERT_TRUE(KeyTo(schedule.txtTime, Qt::Key_Backtab));
+    PressKey(Qt::Key_Backspace);
+    TypeText("2");
+    ASSERT_TRUE(KeyTo(schedule.cmdContinue));
+    PressKey(Qt::Key_Space);
+    ASSERT_TRUE(schedule.fgHours->isVisible());
+    ASSERT_TRUE(KeyTo(schedule.fgHours)); // on the first hour
+    for (int i = 0; i < 3; ++i)
+        PressKey(Qt::Key_Down);
+    PressKey(Qt::Key_Space);
+    ASSERT_TRUE(KeyTo(schedule.cmdContinue));
+    PressKey(Qt::Key_Space);
+    ASSERT_TRUE(schedule.fraSummary->isVisible());
+    ASSERT_TRUE(KeyTo(schedule.cmdSave));
+    PressKey(Qt::Key_Space);
+    EXPECT_FALSE(schedule.isVisible());
+    EXPECT_TRUE(ScreenInstance<frmStartup>().isVisible());
+
+    QByteArray wednesday;
+    for (int slot = 1; slot <= 12; ++slot)
+        wednesday += slot == 4 || slot == 5 ? "\"Pj66-1-Framing\"\r\n" : "\"No Event Scheduled\"\r\n";
+    EXPECT_EQ(ReadFile("/2026/Team# 2/70.txt"), wednesday);
+    EXPECT_TRUE(QDir(FullPath("/2026/Team# 1")).isEmpty());
+    LoadProjects();
+    ASSERT_EQ(LoadedProjects().ProjectCount, 1);
+    const LoadedProject& project = LoadedProjects().Projects.at(1);
+    EXPECT_EQ(project.Header.CustomerName, "Acme Roofing Supply");
+    EXPECT_EQ(project.Header.ProjectName, "New Installation");
+    QStringList entered;
+    for (const MilestoneRecord& m : project.Milestones)
+        entered << QStringList{m.MilestoneName, m.ScheduledDate.toString(Qt::ISODate), m.Team, m.StartSlot, m.Duration, m.Unit}
+                       .join('|');
+    EXPECT_EQ(entered, (QStringList{"Permit|2026-03-11||3||", "Framing|2026-03-11|2|4|2|Hours"}));
     EXPECT_EQ(Script().PendingAnswers(), 0);
 }
 

@@ -13,6 +13,8 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    // Tab and Shift+Tab go on to the next or previous control; the arrow keys move in the grid.
+    setTabKeyNavigation(false);
     SetRows(1);
 }
 

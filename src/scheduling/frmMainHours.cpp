@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -87,6 +88,9 @@ void frmMain::ConnectHours()
 {
     connect(&TeamDayEvents::Instance(), &TeamDayEvents::DaySlotsShown, this, [this] { ShowDaySlots(); });
     connect(fgHours, &QTableWidget::cellClicked, this, [this](int row, int) { fgHours_Click(row + 1); });
+    // From the keyboard: the arrow keys go to an hour and Space clicks it.
+    auto* pick = new QShortcut(QKeySequence(Qt::Key_Space), fgHours, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(pick, &QShortcut::activated, this, [this] { fgHours_Click(fgHours->currentRow() + 1); });
     connect(cmdHideSchedule, &QPushButton::clicked, this, [this] { cmdHideSchedule_Click(); });
     connect(cmdCancelPrint, &QPushButton::clicked, this, [this] { cmdCancelPrint_Click(); });
 }

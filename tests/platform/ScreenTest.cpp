@@ -1,3 +1,4 @@
+#include "platform/FlexGrid.h"
 #include "platform/MessageBox.h"
 #include "platform/Screen.h"
 #include "support/ScreenFixture.h"
@@ -281,6 +282,36 @@ TEST_F(ScreenTest, EnterPressesTheFocusedButtonAndNothingElse)
     cancel->setEnabled(false);
     PressKey(Qt::Key_Return);
     EXPECT_EQ(pressed.size(), 2);
+}
+
+TEST_F(ScreenTest, TabAndShiftTabLeaveAGridWhoseArrowKeysMoveWithinIt)
+{
+    Screen screen;
+    auto* layout = new QVBoxLayout(&screen);
+    auto* box = new QLineEdit(&screen);
+    auto* grid = new FlexGrid(&screen);
+    grid->SetCols(2);
+    grid->SetRows(4);
+    auto* button = new QPushButton("Accept", &screen);
+    for (QWidget* control : {static_cast<QWidget*>(box), static_cast<QWidget*>(grid), static_cast<QWidget*>(button)})
+        layout->addWidget(control);
+    screen.Show();
+    ShowAtRealSize(&screen);
+    box->setFocus();
+
+    PressKey(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+    const QModelIndex first = grid->currentIndex();
+    PressKey(Qt::Key_Down);
+    PressKey(Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+    EXPECT_EQ(grid->currentIndex(), first.sibling(first.row() + 1, first.column() + 1));
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), button);
+    PressKey(Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+    PressKey(Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), box);
 }
 
 } // namespace
