@@ -117,11 +117,13 @@ QString DayFaultText(const DayFault& fault)
 
 namespace {
 
-// The days a milestone holds from today on, on its team.
+// The days a milestone holds from today on, on its team. A completed milestone holds none
+// (its days were given back when it was completed), nor does one whose team was deleted.
 QList<QDate> HeldDays(const MilestoneRecord& m)
 {
     QList<QDate> held;
-    if (!IsTechnical(m) || !m.ScheduledDate.isValid())
+    if (!IsTechnical(m) || !m.ScheduledDate.isValid() || m.Status == StatusCompleted
+        || TeamNumberOf(MilestoneTeam(m)) == 0)
         return held;
     const QDate today = Clock::Today();
     const int days = m.Unit == QLatin1String("Days") ? DurationOf(m) : 1;

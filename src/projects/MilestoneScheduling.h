@@ -38,7 +38,8 @@ struct DayFault {
 // The box's text naming the day and its team.
 QString DayFaultText(const DayFault& fault);
 
-// Checks every day the milestone holds from today on (see FreeMilestoneDays); false, with the
+// Checks every day the milestone holds from today on (see FreeMilestoneDays; a completed
+// milestone, or one of a team no longer in the team list, holds none); false, with the
 // first day that cannot be read or written in `fault`, when one would stop the freeing.
 bool CheckMilestoneDays(int project, int milestone, DayFault& fault);
 // Frees every slot whose text is the milestone's key, walking its days from its stored date

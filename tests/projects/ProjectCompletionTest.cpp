@@ -195,6 +195,22 @@ TEST_F(ProjectCompletionTest, AWriteThatFailsWhileDaysAreFreedBooksThemAgain)
     EXPECT_EQ(SlotsOf(Day(20), "Pj8-3-Siding").size(), 8);
 }
 
+TEST_F(ProjectCompletionTest, ACompletedMilestoneOfADeletedTeamHoldsNoDays)
+{
+    // Completed ahead of its date; its team was deleted since, which left its team empty.
+    MilestoneRecord framing = Milestone("Framing", 2, Day(16), "Days", 2, 3);
+    framing.Status = StatusCompleted;
+    framing.CompletedDate = "3/6/2026";
+    framing.Team.clear();
+    WriteProject("Pj8-4", {framing, Milestone("Permit", 1, Day(12))});
+    frmProjectControl& board = OpenBoard();
+    board.resize(1280, 1024);
+    Script().Queue(MsgAnswer::Yes);
+    ChooseFromRowMenu(board.fgProjects, 1, "Delete Project");
+    EXPECT_EQ(Script().Shown().size(), 1);
+    EXPECT_FALSE(Exists(ProjectFilePath("Pj8-4")));
+}
+
 TEST_F(ProjectCompletionTest, ACompletedProjectLeavesItsSummaryAndAnInvoiceRecord)
 {
     MilestoneRecord permit = Milestone("Permit", 1, Day(2));
