@@ -76,8 +76,8 @@ public:
     void mnuDeleteProject_Click();
     // Frees the project's team days from today on, deletes its file and its event records;
     // false, and nothing changed, when a day could not be freed or the file could not be
-    // removed.
-    bool DeleteProject(int project, const QString& projectNo);
+    // removed. The user is told why, unless `failure` takes the reason.
+    bool DeleteProject(int project, const QString& projectNo, QString* failure = nullptr);
     void mnuClearAll_Click();
 
     // Reports.

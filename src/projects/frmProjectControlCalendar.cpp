@@ -320,21 +320,26 @@ void frmProjectControl::cmdReschedule_Click(int Index)
             return;
         }
         if (TeamDay().LastDayWrite == DayWrite::Unreadable) {
-            ShowDayFault({DayFault::Unreadable, hoursDay_, team});
+            ShowDayFault({DayFault::Unreadable, hoursDay_, team, {}, {}});
             return;
         }
         ShowWriteFailure(QStringLiteral("The team day of ") + MilestoneKey(i, j) + QStringLiteral(" could not be written."));
         return;
     }
-    const std::array<QString, 13> written = TeamDay().DaySlots;
     // On the same day the prepared hours already replace the old ones.
-    if (otherDay && !ClearjDayEvents(i, j)) {
-        // The new hours go again, so the milestone stays where it was.
-        WriteDayChanges(hoursDay_, team, written, preparedBase_);
-        TeamDay().CurrentTeam = team;
-        LoadTeamDay(hoursDay_, team);
-        LoadHoursGrid();
-        return;
+    if (otherDay) {
+        lastFreed_.clear();
+        if (!FreeMilestoneDays(i, j, lastFreed_, &fault)) {
+            // The new hours go again, so the milestone stays where it was; only those still
+            // holding its key, so what another program wrote since stays.
+            if (!PutBackDayChanges(hoursDay_, team, preparedBase_, preparedSlots_))
+                fault.NotTakenBack.append({team, hoursDay_});
+            ShowDayFault(fault);
+            TeamDay().CurrentTeam = team;
+            LoadTeamDay(hoursDay_, team);
+            LoadHoursGrid();
+            return;
+        }
     }
     if (pickedSlot_ > 0)
         m.StartSlot = QString::number(pickedSlot_);
@@ -388,8 +393,9 @@ void frmProjectControl::ScheduleMilestone()
     const BookingResult result = BookMilestone(i, j, MSCal->selectedDate());
     if (!result.Booked()) {
         TeamDay().CurrentTeam = MilestoneTeam(LoadedMilestone(i, j));
-        RestoreFreedSlots(lastFreed_, MilestoneKey(i, j));
-        ReportBooking(result);
+        BookingResult told = result;
+        RestoreFreedSlots(lastFreed_, MilestoneKey(i, j), &told.Fault.NotBookedAgain);
+        ReportBooking(told);
         return;
     }
     MSCal->setSelectedDate(LoadedMilestone(i, j).ScheduledDate);
@@ -508,4 +514,8 @@ void frmProjectControl::ReportBooking(const BookingResult& result)
     case BookingOutcome::Booked:
         break;
     }
+    // A fault's own box names them already.
+    if (result.Outcome != BookingOutcome::DayFaulted && !result.Fault.NotBookedAgain.isEmpty())
+        MsgBox(NotBookedAgainText(result.Fault.NotBookedAgain), MsgButtons::OkOnly, MsgIcon::Exclamation,
+               QStringLiteral("Days Not Booked Again"));
 }

@@ -197,7 +197,7 @@ void frmProjectControl::mnuDeleteProject_Click()
     ActivateBoard();
 }
 
-bool frmProjectControl::DeleteProject(int project, const QString& projectNo)
+bool frmProjectControl::DeleteProject(int project, const QString& projectNo, QString* failure)
 {
     // Every day the project holds is freed first, all or none: a day that cannot be read keeps
     // the whole project as it is.
@@ -206,15 +206,26 @@ bool frmProjectControl::DeleteProject(int project, const QString& projectNo)
     for (int j = 1; j <= count; ++j)
         milestones.append({project, j});
     QList<MilestoneFreed> freed;
-    if (!FreeDaysOrSay(milestones, freed))
+    DayFault fault;
+    if (!FreeMilestonesDays(milestones, freed, fault)) {
+        if (failure)
+            *failure = DayFaultCause(fault);
+        else
+            ShowDayFault(fault);
         return false;
+    }
     // A project whose file stays must keep its days and records, or it would come back from the
     // next load with its bookings gone.
     if (!DeleteFile(ProjectFileOf(project))) {
-        RestoreMilestonesDays(freed);
-        ShowWriteFailure(QStringLiteral("The Project's file could not be removed: ") + ProjectFileOf(project) +
-                             QStringLiteral("\nThe Project was not deleted."),
-                         QStringLiteral("Project Deletion"));
+        TeamDays notBookedAgain;
+        RestoreMilestonesDays(freed, &notBookedAgain);
+        QString reason = QStringLiteral("The Project's file could not be removed: ") + ProjectFileOf(project);
+        if (!notBookedAgain.isEmpty())
+            reason += QLatin1Char('\n') + NotBookedAgainText(notBookedAgain);
+        if (failure)
+            *failure = reason;
+        else
+            ShowWriteFailure(reason + QStringLiteral("\nThe Project was not deleted."), QStringLiteral("Project Deletion"));
         return false;
     }
 

@@ -195,6 +195,33 @@ TEST_F(ProjectCompletionTest, AWriteThatFailsWhileDaysAreFreedBooksThemAgain)
     EXPECT_EQ(SlotsOf(Day(20), "Pj8-3-Siding").size(), 8);
 }
 
+TEST_F(ProjectCompletionTest, DaysThatCannotBeBookedAgainAreNamed)
+{
+    WriteFile("/CustomerData.txt", QByteArray("SMITH01").leftJustified(328, ' '));
+    WriteProject("Pj8-3", {Milestone("Siding", 2, Day(19), "Days", 2, 3)});
+    TeamDay().CurrentTeam = TeamText(1);
+    ASSERT_TRUE(ScheduleDays(Day(19), 2, "Pj8-3-Siding"));
+    // The second day's write fails, and so does the first day's when it is booked again.
+    const QString thursday = FullPath(TeamDayFilePath("2026", 1, Day(19).dayOfYear()));
+    const QString friday = FullPath(TeamDayFilePath("2026", 1, Day(20).dayOfYear()));
+    int thursdayWrites = 0;
+    FailingWrites() = [&](const QString& path) {
+        return path == friday || (path == thursday && ++thursdayWrites > 1);
+    };
+    const struct Healed {
+        ~Healed() { FailingWrites() = nullptr; }
+    } healed;
+    frmProjectControl& board = OpenBoard();
+    board.resize(1280, 1024);
+    Script().Queue(MsgAnswer::Yes);
+    Script().Queue(MsgAnswer::Ok);
+    ChooseFromRowMenu(board.fgProjects, 1, "Delete Project");
+    EXPECT_EQ(Script().Shown().last().Prompt, "The Schedule of Framers for 3/20/2026 can not be written\n"
+                                              "These days could not be booked again: Framers 3/19/2026");
+    EXPECT_TRUE(Exists(ProjectFilePath("Pj8-3")));
+    EXPECT_TRUE(SlotsOf(Day(19), "Pj8-3-Siding").isEmpty());
+}
+
 TEST_F(ProjectCompletionTest, ACompletedMilestoneOfADeletedTeamHoldsNoDays)
 {
     // Completed ahead of its date; its team was deleted since, which left its team empty.
