@@ -252,11 +252,50 @@ void frmProjectControl::mnuClearAll_Click()
         return;
     if (!Confirmed(QStringLiteral("Are you Sure?\nClick Yes to Continue"), QStringLiteral("Verify Delete")))
         return;
+    const int count = std::min(LoadedProjects().ProjectCount, fgProjects->Rows() - 1);
+    // Every project or none: each day of each project, and each project's file, is looked at
+    // before anything is touched.
+    for (int r = 1; r <= count; ++r) {
+        const int milestones = int(LoadedProjects().Projects.at(r).Milestones.size());
+        for (int j = 1; j <= milestones; ++j) {
+            DayFault fault;
+            if (!CheckMilestoneDays(r, j, fault)) {
+                ShowDayFault(fault);
+                return;
+            }
+        }
+        if (FileExists(ProjectFileOf(r)) && !CanRemoveTree(AppPath(ProjectFileOf(r)))) {
+            ShowWriteFailure(QStringLiteral("The Project's file cannot be removed: ") + ProjectFileOf(r) +
+                                 QStringLiteral("\nNothing was changed"),
+                             QStringLiteral("Delete All Projects"));
+            return;
+        }
+    }
     // A project whose file will not go is read back afterwards; its changes must be in it.
     WriteOtherChangedProjects(0);
-    const int count = LoadedProjects().ProjectCount;
-    for (int r = 1; r <= count && r < fgProjects->Rows(); ++r)
-        DeleteProject(r, fgProjects->TextMatrix(r, 0));
+    QStringList deleted;
+    QStringList kept;
+    QString failure;
+    for (int r = 1; r <= count; ++r) {
+        const QString projectNo = fgProjects->TextMatrix(r, 0);
+        // After a failure the rest stay as they are.
+        if (failure.isEmpty() && DeleteProject(r, projectNo, &failure))
+            deleted.append(projectNo);
+        else
+            kept.append(projectNo);
+    }
+    if (!failure.isEmpty()) {
+        const auto listed = [](const QStringList& projects) {
+            return projects.isEmpty() ? QStringLiteral("none") : projects.join(QStringLiteral(", "));
+        };
+        MsgBox(failure + QStringLiteral("\nProjects deleted: ") + listed(deleted) + QStringLiteral("\nProjects kept: ") +
+                   listed(kept),
+               MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Delete All Projects"));
+        // The board goes on with the projects kept.
+        LoadedProjects().ProjectsLoaded = false;
+        ActivateBoard();
+        return;
+    }
     ClearProjectGrid();
     LoadedProjects().ProjectsLoaded = false;
     ActivateBoard();
