@@ -60,6 +60,9 @@ public:
     void SetupCalendarPanel(const QString& action);
     void MSCal_DateClick(const QDate& date);
     void LoadHoursGrid();
+    // Loads the team's day into the hour grid and shows it; a day whose file cannot be read is
+    // told and shows no hours (false).
+    bool ShowHoursOf(const QDate& day, const QString& team);
     void fgPJHours_Click(int row);
     void cmdReschedule_Click(int Index);
     void ScheduleMilestone();

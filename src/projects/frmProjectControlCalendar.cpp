@@ -172,13 +172,26 @@ void frmProjectControl::SetupCalendarPanel(const QString& action)
     lblMilestone->setText(m.MilestoneName + QStringLiteral(" scheduled for ") + dateText);
     lblSelectDate->setText(dateText);
     Label1[2]->setVisible(!IsTechnical(m));
-    if (IsTechnical(m) && m.Unit == QLatin1String("Hours")) {
-        fraTime->show();
-        hoursDay_ = m.ScheduledDate;
-        hoursTeam_ = TeamDay().CurrentTeam;
-        LoadTeamDay(hoursDay_, hoursTeam_);
-        LoadHoursGrid();
+    if (IsTechnical(m) && m.Unit == QLatin1String("Hours"))
+        ShowHoursOf(m.ScheduledDate, TeamDay().CurrentTeam);
+}
+
+bool frmProjectControl::ShowHoursOf(const QDate& day, const QString& team)
+{
+    hoursDay_ = day;
+    hoursTeam_ = team;
+    // A file that cannot be read, or a folder in its place, would show as a free day.
+    if (CheckDayAccess(day, team) == DayAccess::Unreadable) {
+        // Its hours are not known: none are shown, and none can be picked on it.
+        hoursDay_ = QDate();
+        fraTime->hide();
+        ShowUnreadableDay(day, team);
+        return false;
     }
+    LoadTeamDay(day, team);
+    fraTime->show();
+    LoadHoursGrid();
+    return true;
 }
 
 void frmProjectControl::MSCal_DateClick(const QDate& date)
@@ -231,15 +244,12 @@ void frmProjectControl::MSCal_DateClick(const QDate& date)
         ScheduleMilestone();
         return;
     }
-    hoursDay_ = date;
-    hoursTeam_ = MilestoneTeam(m);
     lblSelectDate->setText(ShortDateText(date));
-    TeamDay().CurrentTeam = hoursTeam_;
-    LoadTeamDay(date, hoursTeam_);
-    fraTime->show();
+    TeamDay().CurrentTeam = MilestoneTeam(m);
+    if (!ShowHoursOf(date, TeamDay().CurrentTeam))
+        return;
     fraProjectSummary->hide();
     UnhookFlexGrid();
-    LoadHoursGrid();
 }
 
 void frmProjectControl::LoadHoursGrid()

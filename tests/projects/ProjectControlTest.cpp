@@ -345,6 +345,27 @@ TEST_F(ProjectControlTest, NewHoursTakenBackKeepWhatAnotherProgramWroteMeanwhile
     EXPECT_EQ(Loaded(1, 1).ScheduledDate, Day(10));
 }
 
+TEST_F(ProjectControlTest, ADayThatCannotBeReadShowsNoHours)
+{
+    WriteProject("Pj45-1", {Milestone("Permit", 2, Day(10), "Hours", 2, 1)});
+    Book(Day(10), "Pj45-1-Permit", {1, 2});
+    // A folder stands in the place of the day's file.
+    MakeFolders(TeamDayFilePath("2026", 1, Day(23).dayOfYear()));
+    frmProjectControl& board = OpenBoard();
+    board.resize(1280, 1024);
+    ChooseFromRowMenu(board.fgProjects, 1, "View Project Details");
+    ChooseFromRowMenu(board.fgMilestones, 1, "Reschedule Milestone");
+    ASSERT_TRUE(board.fgPJHours->isVisible());
+    Script().Queue(MsgAnswer::Ok);
+    ClickDate(board.MSCal, Day(23));
+    ASSERT_EQ(Script().Shown().size(), 1);
+    EXPECT_EQ(Script().Shown()[0].Title, "Schedule File Error");
+    EXPECT_EQ(Script().Shown()[0].Prompt, "The Schedule of Framers for 3/23/2026 can not be read\nThat Day counts as Taken");
+    EXPECT_FALSE(board.fgPJHours->isVisible());
+    EXPECT_EQ(Loaded(1, 1).ScheduledDate, Day(10));
+    EXPECT_EQ(SlotsOf(Day(10), "Pj45-1-Permit"), (QList<int>{1, 2}));
+}
+
 TEST_F(ProjectControlTest, AnOpenCalendarPanelKeepsToItsMilestoneWhateverIsClicked)
 {
     // In each project milestone 1 is team 1's and milestone 2 team 2's, whose day 10 also holds
