@@ -107,21 +107,69 @@ QString MilestoneTeam(const MilestoneRecord& milestone)
     return QLatin1Char(' ') + milestone.Team.trimmed();
 }
 
+namespace {
+
+QString TeamNameOf(const QString& team)
+{
+    return TeamName(team).isEmpty() ? team.trimmed() : TeamName(team);
+}
+
+// "Framers 3/9/2026, 3/10/2026; Roofers 3/11/2026"
+QString DaysOfTeams(const TeamDays& days)
+{
+    QStringList teams;
+    QList<QStringList> dates;
+    for (const auto& [team, day] : days) {
+        qsizetype t = teams.indexOf(team);
+        if (t < 0) {
+            t = teams.size();
+            teams.append(team);
+            dates.append(QStringList());
+        }
+        if (!dates[t].contains(ShortDateText(day)))
+            dates[t].append(ShortDateText(day));
+    }
+    QStringList parts;
+    for (qsizetype t = 0; t < teams.size(); ++t)
+        parts.append(TeamNameOf(teams.at(t)) + QLatin1Char(' ') + dates.at(t).join(QStringLiteral(", ")));
+    return parts.join(QStringLiteral("; "));
+}
+
+} // namespace
+
+QString NotBookedAgainText(const TeamDays& days)
+{
+    return QStringLiteral("These days could not be booked again: ") + DaysOfTeams(days);
+}
+
+QString DayFaultCause(const DayFault& fault)
+{
+    QString text = QStringLiteral("The Schedule of %1 for %2 can not be %3")
+                       .arg(TeamNameOf(fault.Team), ShortDateText(fault.Day),
+                            fault.Kind == DayFault::Unreadable ? QStringLiteral("read") : QStringLiteral("written"));
+    if (!fault.NotBookedAgain.isEmpty())
+        text += QLatin1Char('\n') + NotBookedAgainText(fault.NotBookedAgain);
+    if (!fault.NotTakenBack.isEmpty())
+        text += QStringLiteral("\nThe new hours could not be taken back: ") + DaysOfTeams(fault.NotTakenBack);
+    return text;
+}
+
 QString DayFaultText(const DayFault& fault)
 {
-    const QString name = TeamName(fault.Team).isEmpty() ? fault.Team.trimmed() : TeamName(fault.Team);
-    return QStringLiteral("The Schedule of %1 for %2 can not be %3\nNothing was changed")
-        .arg(name, ShortDateText(fault.Day),
-             fault.Kind == DayFault::Unreadable ? QStringLiteral("read") : QStringLiteral("written"));
+    if (fault.NotBookedAgain.isEmpty() && fault.NotTakenBack.isEmpty())
+        return DayFaultCause(fault) + QStringLiteral("\nNothing was changed");
+    return DayFaultCause(fault);
 }
 
 namespace {
 
-// The days a milestone holds from today on, on its team.
+// The days a milestone holds from today on, on its team. A completed milestone holds none
+// (its days were given back when it was completed), nor does one whose team was deleted.
 QList<QDate> HeldDays(const MilestoneRecord& m)
 {
     QList<QDate> held;
-    if (!IsTechnical(m) || !m.ScheduledDate.isValid())
+    if (!IsTechnical(m) || !m.ScheduledDate.isValid() || m.Status == StatusCompleted
+        || TeamNumberOf(MilestoneTeam(m)) == 0)
         return held;
     const QDate today = Clock::Today();
     const int days = m.Unit == QLatin1String("Days") ? DurationOf(m) : 1;
@@ -142,7 +190,7 @@ bool CheckMilestoneDays(int project, int milestone, DayFault& fault)
     for (const QDate& day : HeldDays(m)) {
         const DayAccess access = CheckDayAccess(day, team);
         if (access != DayAccess::Ok) {
-            fault = {access == DayAccess::Unreadable ? DayFault::Unreadable : DayFault::Unwritable, day, team};
+            fault = {access == DayAccess::Unreadable ? DayFault::Unreadable : DayFault::Unwritable, day, team, {}, {}};
             return false;
         }
     }
@@ -174,12 +222,13 @@ bool FreeMilestoneDays(int project, int milestone, FreedSlots& freed, DayFault* 
         if (freedDay.Slots.isEmpty())
             continue;
         if (!SaveTeamDay(day, team)) {
+            const bool unreadable = TeamDay().LastDayWrite == DayWrite::Unreadable;
             // Half a freeing would leave the milestone on some of its days only.
-            RestoreFreedSlots(freed, key);
+            TeamDays notBookedAgain;
+            RestoreFreedSlots(freed, key, &notBookedAgain);
             freed.clear();
             if (fault)
-                *fault = {TeamDay().LastDayWrite == DayWrite::Unreadable ? DayFault::Unreadable : DayFault::Unwritable,
-                          day, team};
+                *fault = {unreadable ? DayFault::Unreadable : DayFault::Unwritable, day, team, notBookedAgain, {}};
             return false;
         }
         freed.append(freedDay);
@@ -187,16 +236,23 @@ bool FreeMilestoneDays(int project, int milestone, FreedSlots& freed, DayFault* 
     return true;
 }
 
-bool RestoreFreedSlots(const FreedSlots& freed, const QString& key)
+bool RestoreFreedSlots(const FreedSlots& freed, const QString& key, TeamDays* notBookedAgain)
 {
     bool written = true;
     const QString team = TeamDay().CurrentTeam;
     for (const FreedDay& freedDay : freed) {
-        LoadTeamDay(freedDay.Day, team);
+        // The freeing took the key out of these slots; it goes back where they are still free.
+        std::array<QString, 13> held;
+        std::array<QString, 13> given;
+        held.fill(NoEventScheduled);
+        given.fill(NoEventScheduled);
         for (int s : freedDay.Slots)
-            if (IsFree(TeamDay().DaySlots[size_t(s)]))
-                TeamDay().DaySlots[size_t(s)] = key;
-        written = SaveTeamDay(freedDay.Day, team) && written;
+            held[size_t(s)] = key;
+        if (PutBackDayChanges(freedDay.Day, team, held, given))
+            continue;
+        written = false;
+        if (notBookedAgain)
+            notBookedAgain->append({team, freedDay.Day});
     }
     return written;
 }
@@ -210,7 +266,7 @@ bool FreeMilestonesDays(const QList<MilestoneRef>& milestones, QList<MilestoneFr
     for (const MilestoneRef& ref : milestones) {
         MilestoneFreed done{ref, {}};
         if (!FreeMilestoneDays(ref.Project, ref.Milestone, done.Freed, &fault)) {
-            RestoreMilestonesDays(freed);
+            RestoreMilestonesDays(freed, &fault.NotBookedAgain);
             freed.clear();
             return false;
         }
@@ -219,12 +275,13 @@ bool FreeMilestonesDays(const QList<MilestoneRef>& milestones, QList<MilestoneFr
     return true;
 }
 
-bool RestoreMilestonesDays(const QList<MilestoneFreed>& freed)
+bool RestoreMilestonesDays(const QList<MilestoneFreed>& freed, TeamDays* notBookedAgain)
 {
     bool written = true;
     for (const MilestoneFreed& done : freed) {
         TeamDay().CurrentTeam = MilestoneTeam(LoadedMilestone(done.Ref.Project, done.Ref.Milestone));
-        written = RestoreFreedSlots(done.Freed, MilestoneKey(done.Ref.Project, done.Ref.Milestone)) && written;
+        written = RestoreFreedSlots(done.Freed, MilestoneKey(done.Ref.Project, done.Ref.Milestone), notBookedAgain)
+                  && written;
     }
     return written;
 }
@@ -278,7 +335,7 @@ BookingResult RescheduleFollowing(int project, int milestone)
                                          : BookingResult{BookingOutcome::DayFaulted, k, 0, {}, fault};
         if (!booking.Booked()) {
             TeamDay().CurrentTeam = MilestoneTeam(m);
-            RestoreFreedSlots(freed, MilestoneKey(project, k));
+            RestoreFreedSlots(freed, MilestoneKey(project, k), &booking.Fault.NotBookedAgain);
             booking.Moved = chain.Moved;
             return booking;
         }

@@ -60,6 +60,9 @@ public:
     void SetupCalendarPanel(const QString& action);
     void MSCal_DateClick(const QDate& date);
     void LoadHoursGrid();
+    // Loads the team's day into the hour grid and shows it; a day whose file cannot be read is
+    // told and shows no hours (false).
+    bool ShowHoursOf(const QDate& day, const QString& team);
     void fgPJHours_Click(int row);
     void cmdReschedule_Click(int Index);
     void ScheduleMilestone();
@@ -76,8 +79,8 @@ public:
     void mnuDeleteProject_Click();
     // Frees the project's team days from today on, deletes its file and its event records;
     // false, and nothing changed, when a day could not be freed or the file could not be
-    // removed.
-    bool DeleteProject(int project, const QString& projectNo);
+    // removed. The user is told why, unless `failure` takes the reason.
+    bool DeleteProject(int project, const QString& projectNo, QString* failure = nullptr);
     void mnuClearAll_Click();
 
     // Reports.

@@ -172,13 +172,26 @@ void frmProjectControl::SetupCalendarPanel(const QString& action)
     lblMilestone->setText(m.MilestoneName + QStringLiteral(" scheduled for ") + dateText);
     lblSelectDate->setText(dateText);
     Label1[2]->setVisible(!IsTechnical(m));
-    if (IsTechnical(m) && m.Unit == QLatin1String("Hours")) {
-        fraTime->show();
-        hoursDay_ = m.ScheduledDate;
-        hoursTeam_ = TeamDay().CurrentTeam;
-        LoadTeamDay(hoursDay_, hoursTeam_);
-        LoadHoursGrid();
+    if (IsTechnical(m) && m.Unit == QLatin1String("Hours"))
+        ShowHoursOf(m.ScheduledDate, TeamDay().CurrentTeam);
+}
+
+bool frmProjectControl::ShowHoursOf(const QDate& day, const QString& team)
+{
+    hoursDay_ = day;
+    hoursTeam_ = team;
+    // A file that cannot be read, or a folder in its place, would show as a free day.
+    if (CheckDayAccess(day, team) == DayAccess::Unreadable) {
+        // Its hours are not known: none are shown, and none can be picked on it.
+        hoursDay_ = QDate();
+        fraTime->hide();
+        ShowUnreadableDay(day, team);
+        return false;
     }
+    LoadTeamDay(day, team);
+    fraTime->show();
+    LoadHoursGrid();
+    return true;
 }
 
 void frmProjectControl::MSCal_DateClick(const QDate& date)
@@ -231,15 +244,12 @@ void frmProjectControl::MSCal_DateClick(const QDate& date)
         ScheduleMilestone();
         return;
     }
-    hoursDay_ = date;
-    hoursTeam_ = MilestoneTeam(m);
     lblSelectDate->setText(ShortDateText(date));
-    TeamDay().CurrentTeam = hoursTeam_;
-    LoadTeamDay(date, hoursTeam_);
-    fraTime->show();
+    TeamDay().CurrentTeam = MilestoneTeam(m);
+    if (!ShowHoursOf(date, TeamDay().CurrentTeam))
+        return;
     fraProjectSummary->hide();
     UnhookFlexGrid();
-    LoadHoursGrid();
 }
 
 void frmProjectControl::LoadHoursGrid()
@@ -320,21 +330,26 @@ void frmProjectControl::cmdReschedule_Click(int Index)
             return;
         }
         if (TeamDay().LastDayWrite == DayWrite::Unreadable) {
-            ShowDayFault({DayFault::Unreadable, hoursDay_, team});
+            ShowDayFault({DayFault::Unreadable, hoursDay_, team, {}, {}});
             return;
         }
         ShowWriteFailure(QStringLiteral("The team day of ") + MilestoneKey(i, j) + QStringLiteral(" could not be written."));
         return;
     }
-    const std::array<QString, 13> written = TeamDay().DaySlots;
     // On the same day the prepared hours already replace the old ones.
-    if (otherDay && !ClearjDayEvents(i, j)) {
-        // The new hours go again, so the milestone stays where it was.
-        WriteDayChanges(hoursDay_, team, written, preparedBase_);
-        TeamDay().CurrentTeam = team;
-        LoadTeamDay(hoursDay_, team);
-        LoadHoursGrid();
-        return;
+    if (otherDay) {
+        lastFreed_.clear();
+        if (!FreeMilestoneDays(i, j, lastFreed_, &fault)) {
+            // The new hours go again, so the milestone stays where it was; only those still
+            // holding its key, so what another program wrote since stays.
+            if (!PutBackDayChanges(hoursDay_, team, preparedBase_, preparedSlots_))
+                fault.NotTakenBack.append({team, hoursDay_});
+            ShowDayFault(fault);
+            TeamDay().CurrentTeam = team;
+            LoadTeamDay(hoursDay_, team);
+            LoadHoursGrid();
+            return;
+        }
     }
     if (pickedSlot_ > 0)
         m.StartSlot = QString::number(pickedSlot_);
@@ -388,8 +403,9 @@ void frmProjectControl::ScheduleMilestone()
     const BookingResult result = BookMilestone(i, j, MSCal->selectedDate());
     if (!result.Booked()) {
         TeamDay().CurrentTeam = MilestoneTeam(LoadedMilestone(i, j));
-        RestoreFreedSlots(lastFreed_, MilestoneKey(i, j));
-        ReportBooking(result);
+        BookingResult told = result;
+        RestoreFreedSlots(lastFreed_, MilestoneKey(i, j), &told.Fault.NotBookedAgain);
+        ReportBooking(told);
         return;
     }
     MSCal->setSelectedDate(LoadedMilestone(i, j).ScheduledDate);
@@ -508,4 +524,8 @@ void frmProjectControl::ReportBooking(const BookingResult& result)
     case BookingOutcome::Booked:
         break;
     }
+    // A fault's own box names them already.
+    if (result.Outcome != BookingOutcome::DayFaulted && !result.Fault.NotBookedAgain.isEmpty())
+        MsgBox(NotBookedAgainText(result.Fault.NotBookedAgain), MsgButtons::OkOnly, MsgIcon::Exclamation,
+               QStringLiteral("Days Not Booked Again"));
 }

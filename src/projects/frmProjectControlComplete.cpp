@@ -197,7 +197,7 @@ void frmProjectControl::mnuDeleteProject_Click()
     ActivateBoard();
 }
 
-bool frmProjectControl::DeleteProject(int project, const QString& projectNo)
+bool frmProjectControl::DeleteProject(int project, const QString& projectNo, QString* failure)
 {
     // Every day the project holds is freed first, all or none: a day that cannot be read keeps
     // the whole project as it is.
@@ -206,15 +206,26 @@ bool frmProjectControl::DeleteProject(int project, const QString& projectNo)
     for (int j = 1; j <= count; ++j)
         milestones.append({project, j});
     QList<MilestoneFreed> freed;
-    if (!FreeDaysOrSay(milestones, freed))
+    DayFault fault;
+    if (!FreeMilestonesDays(milestones, freed, fault)) {
+        if (failure)
+            *failure = DayFaultCause(fault);
+        else
+            ShowDayFault(fault);
         return false;
+    }
     // A project whose file stays must keep its days and records, or it would come back from the
     // next load with its bookings gone.
     if (!DeleteFile(ProjectFileOf(project))) {
-        RestoreMilestonesDays(freed);
-        ShowWriteFailure(QStringLiteral("The Project's file could not be removed: ") + ProjectFileOf(project) +
-                             QStringLiteral("\nThe Project was not deleted."),
-                         QStringLiteral("Project Deletion"));
+        TeamDays notBookedAgain;
+        RestoreMilestonesDays(freed, &notBookedAgain);
+        QString reason = QStringLiteral("The Project's file could not be removed: ") + ProjectFileOf(project);
+        if (!notBookedAgain.isEmpty())
+            reason += QLatin1Char('\n') + NotBookedAgainText(notBookedAgain);
+        if (failure)
+            *failure = reason;
+        else
+            ShowWriteFailure(reason + QStringLiteral("\nThe Project was not deleted."), QStringLiteral("Project Deletion"));
         return false;
     }
 
@@ -241,11 +252,50 @@ void frmProjectControl::mnuClearAll_Click()
         return;
     if (!Confirmed(QStringLiteral("Are you Sure?\nClick Yes to Continue"), QStringLiteral("Verify Delete")))
         return;
+    const int count = std::min(LoadedProjects().ProjectCount, fgProjects->Rows() - 1);
+    // Every project or none: each day of each project, and each project's file, is looked at
+    // before anything is touched.
+    for (int r = 1; r <= count; ++r) {
+        const int milestones = int(LoadedProjects().Projects.at(r).Milestones.size());
+        for (int j = 1; j <= milestones; ++j) {
+            DayFault fault;
+            if (!CheckMilestoneDays(r, j, fault)) {
+                ShowDayFault(fault);
+                return;
+            }
+        }
+        if (FileExists(ProjectFileOf(r)) && !CanRemoveTree(AppPath(ProjectFileOf(r)))) {
+            ShowWriteFailure(QStringLiteral("The Project's file cannot be removed: ") + ProjectFileOf(r) +
+                                 QStringLiteral("\nNothing was changed"),
+                             QStringLiteral("Delete All Projects"));
+            return;
+        }
+    }
     // A project whose file will not go is read back afterwards; its changes must be in it.
     WriteOtherChangedProjects(0);
-    const int count = LoadedProjects().ProjectCount;
-    for (int r = 1; r <= count && r < fgProjects->Rows(); ++r)
-        DeleteProject(r, fgProjects->TextMatrix(r, 0));
+    QStringList deleted;
+    QStringList kept;
+    QString failure;
+    for (int r = 1; r <= count; ++r) {
+        const QString projectNo = fgProjects->TextMatrix(r, 0);
+        // After a failure the rest stay as they are.
+        if (failure.isEmpty() && DeleteProject(r, projectNo, &failure))
+            deleted.append(projectNo);
+        else
+            kept.append(projectNo);
+    }
+    if (!failure.isEmpty()) {
+        const auto listed = [](const QStringList& projects) {
+            return projects.isEmpty() ? QStringLiteral("none") : projects.join(QStringLiteral(", "));
+        };
+        MsgBox(failure + QStringLiteral("\nProjects deleted: ") + listed(deleted) + QStringLiteral("\nProjects kept: ") +
+                   listed(kept),
+               MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Delete All Projects"));
+        // The board goes on with the projects kept.
+        LoadedProjects().ProjectsLoaded = false;
+        ActivateBoard();
+        return;
+    }
     ClearProjectGrid();
     LoadedProjects().ProjectsLoaded = false;
     ActivateBoard();

@@ -70,7 +70,7 @@ BlockDayCheck CheckJulian(const QDate& day, const QString& team, const QString& 
     return slot == 0 ? BlockDayCheck{} : BlockDayCheck{BlockDayCheck::Conflict, slot};
 }
 
-int WriteBlockedDay(const QDate& day, const QString& team, const QString& reason)
+int WriteBlockedDay(const QDate& day, const QString& team, const QString& reason, std::array<QString, 12>* written)
 {
     if (!BuildDayPath(day, team))
         return -1;
@@ -80,13 +80,15 @@ int WriteBlockedDay(const QDate& day, const QString& team, const QString& reason
         return -1;
     if (const int slot = FirstConflictingSlot(now, reason))
         return slot;
+    if (written)
+        written->fill(reason);
     TextOutput output = OpenForOutput(DayFileOf(day, TeamNumberOf(team)));
     for (int k = 1; k <= 12; ++k)
         output.WritePlainLine(reason);
     return output.Close() ? 0 : -1;
 }
 
-bool RestoreBlockedDay(const QDate& day, const QString& team)
+bool RestoreBlockedDay(const QDate& day, const QString& team, std::array<QString, 12>* written)
 {
     if (!BuildDayPath(day, team))
         return false;
@@ -103,51 +105,118 @@ bool RestoreBlockedDay(const QDate& day, const QString& team)
     const std::array<QString, 12> slotTexts = ReadDaySlots();
     TextOutput output = OpenForOutput(path);
     for (int k = 0; k < 12; ++k) {
-        if (k >= lines.size() || IsBlockReason(slotTexts[size_t(k)]))
-            output.WritePlainLine(NoEventScheduled);
-        else
-            output.WritePlainLine(lines.at(k));
+        const bool freed = k >= lines.size() || IsBlockReason(slotTexts[size_t(k)]);
+        output.WritePlainLine(freed ? NoEventScheduled : lines.at(k));
+        if (written)
+            (*written)[size_t(k)] = freed ? NoEventScheduled : SlotTextOf(lines.at(k));
     }
     return output.Close();
 }
 
 namespace {
 
-// A day file as it was before the request, so a request cut short can put it back.
+// A day file as it was before the request, so a request cut short can put it back, and the
+// slots the request wrote into it.
 struct DayBefore {
     QString Team;
     QDate Day;
     QString Path;
     bool Present = false;
     QByteArray Bytes;
+    std::array<QString, 12> Written;
 };
+
+// The first twelve lines of a day file's bytes.
+QStringList DayLines(const QByteArray& bytes)
+{
+    QStringList lines;
+    ItemReader reader(bytes);
+    while (!reader.AtEnd() && lines.size() < 12)
+        lines.append(reader.ReadLine());
+    return lines;
+}
+
+QString SlotOfLines(const QStringList& lines, int k)
+{
+    return k < lines.size() ? SlotTextOf(lines.at(k)) : NoEventScheduled;
+}
+
+bool SameSlot(const QString& a, const QString& b)
+{
+    const auto isFree = [](const QString& text) { return text.isEmpty() || text == NoEventScheduled; };
+    return a == b || (isFree(a) && isFree(b));
+}
 
 // Reads a day as it is; false when it is there but cannot be read, or when it is missing and
 // its backup copy could not come back (nothing may be made in its place then).
 bool TakeDayBefore(const QString& team, const QDate& day, DayBefore& before)
 {
-    before = {team, day, DayFileOf(day, TeamNumberOf(team)), false, {}};
+    before = {team, day, DayFileOf(day, TeamNumberOf(team)), false, {}, {}};
     switch (FileStateOf(before.Path)) {
     case FileState::Missing:
-        return true;
+        break;
     case FileState::NotRestored:
         return false;
     case FileState::Present:
+        before.Present = true;
+        if (!ReadWholeFile(before.Path, before.Bytes))
+            return false;
         break;
     }
-    before.Present = true;
-    return ReadWholeFile(before.Path, before.Bytes);
+    // Until it is written the request changes nothing of the day.
+    const QStringList lines = DayLines(before.Bytes);
+    for (int k = 0; k < 12; ++k)
+        before.Written[size_t(k)] = SlotOfLines(lines, k);
+    return true;
 }
 
+// Reads the day again and gives each slot the request changed its old line back while it still
+// holds what the request wrote; every other slot keeps what the file holds now. A day all as it
+// was gets its very bytes back (no file when it had none).
 bool PutBack(const DayBefore& before)
 {
-    if (!before.Present)
-        return DeleteFile(before.Path);
-    QByteArray now;
-    if (ReadWholeFile(before.Path, now) && now == before.Bytes)
+    const QStringList oldLines = DayLines(before.Bytes);
+    QByteArray nowBytes;
+    bool present = false;
+    switch (FileStateOf(before.Path)) {
+    case FileState::Missing:
+        break;
+    case FileState::NotRestored:
+        return false;
+    case FileState::Present:
+        present = true;
+        if (!ReadWholeFile(before.Path, nowBytes))
+            return false;
+        break;
+    }
+    const QStringList nowLines = DayLines(nowBytes);
+    QStringList merged;
+    bool asBefore = true;
+    for (int k = 0; k < 12; ++k) {
+        const QString old = SlotOfLines(oldLines, k);
+        const QString now = SlotOfLines(nowLines, k);
+        const QString& wrote = before.Written[size_t(k)];
+        const bool giveBack = !SameSlot(wrote, old) && SameSlot(now, wrote);
+        if (giveBack)
+            merged.append(k < oldLines.size() ? oldLines.at(k) : NoEventScheduled);
+        else
+            merged.append(k < nowLines.size() ? nowLines.at(k) : NoEventScheduled);
+        asBefore = asBefore && SameSlot(giveBack ? old : now, old);
+    }
+    if (asBefore) {
+        if (!before.Present)
+            return !present || DeleteFile(before.Path);
+        if (present && nowBytes == before.Bytes)
+            return true;
+        TextOutput output = OpenForOutput(before.Path);
+        output.WriteRaw(before.Bytes);
+        return output.Close();
+    }
+    if (present && merged == nowLines)
         return true;
     TextOutput output = OpenForOutput(before.Path);
-    output.WriteRaw(before.Bytes);
+    for (const QString& line : std::as_const(merged))
+        output.WritePlainLine(line);
     return output.Close();
 }
 
@@ -181,7 +250,7 @@ BlockRequestResult RunRequest(const QStringList& teams, const QList<QDate>& days
             before.append(std::move(taken));
         }
     for (qsizetype i = 0; i < before.size(); ++i) {
-        const int written = write(before.at(i).Team, before.at(i).Day);
+        const int written = write(before.at(i).Team, before.at(i).Day, &before[i].Written);
         if (written == 0)
             continue;
         BlockRequestResult result{written > 0 ? BlockRequestResult::Conflict : BlockRequestResult::NotWritten,
@@ -208,14 +277,18 @@ BlockRequestResult ReserveTeamDays(const QStringList& teams, const QList<QDate>&
             const BlockDayCheck check = CheckJulian(day, team, reason);
             return check.Kind == BlockDayCheck::Unreadable ? -1 : check.Slot;
         },
-        [&reason](const QString& team, const QDate& day) { return WriteBlockedDay(day, team, reason); });
+        [&reason](const QString& team, const QDate& day, std::array<QString, 12>* written) {
+            return WriteBlockedDay(day, team, reason, written);
+        });
 }
 
 BlockRequestResult RestoreTeamDays(const QStringList& teams, const QList<QDate>& days)
 {
     return RunRequest(
         teams, days, [](const QString&, const QDate&) { return 0; },
-        [](const QString& team, const QDate& day) { return RestoreBlockedDay(day, team) ? 0 : -1; });
+        [](const QString& team, const QDate& day, std::array<QString, 12>* written) {
+            return RestoreBlockedDay(day, team, written) ? 0 : -1;
+        });
 }
 
 QList<BlockedDayRow> FindBlockedDays(const QDate& first, const QDate& last)

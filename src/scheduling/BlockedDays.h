@@ -35,16 +35,19 @@ BlockDayCheck CheckJulian(const QDate& day, const QString& team, const QString& 
 
 // Replaces the day file with twelve lines of the reason, reading it again just before: a slot
 // another program booked since the check stops it. 0 written, the slot (1 to 12) that stopped
-// it, or -1 when it could not be read or written.
-int WriteBlockedDay(const QDate& day, const QString& team, const QString& reason);
+// it, or -1 when it could not be read or written. `written`, when given, gets the slots the
+// write puts in the file.
+int WriteBlockedDay(const QDate& day, const QString& team, const QString& reason,
+                    std::array<QString, 12>* written = nullptr);
 // Frees the slots holding a reason; every other line is written back as it was, missing lines
 // become free. False when the day file could not be read or written.
-bool RestoreBlockedDay(const QDate& day, const QString& team);
+bool RestoreBlockedDay(const QDate& day, const QString& team, std::array<QString, 12>* written = nullptr);
 
 // How a request ended; on a stop, the team and day (and slot) that stopped it. A request is
 // whole or nothing: every day of every team is checked before any is written, and a write that
-// fails puts back the days already written. Days that could not be put back are listed, with
-// their teams.
+// fails puts back the days already written: each slot the request changed that still holds
+// what it wrote, so what another program wrote since stays. Days that could not be put back
+// are listed, with their teams.
 struct BlockRequestResult {
     enum Kind { Done, Conflict, Unreadable, NotWritten } Kind = Done;
     QString Team;

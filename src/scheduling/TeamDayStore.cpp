@@ -71,13 +71,6 @@ QString TeamNameOf(const QString& team)
     return name.isEmpty() ? team.trimmed() : name;
 }
 
-void ShowUnreadableDay(const QDate& day, const QString& team)
-{
-    MsgBox(QStringLiteral("The Schedule of %1 for %2 can not be read\nThat Day counts as Taken")
-               .arg(TeamNameOf(team), ShortDateText(day)),
-           MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Schedule File Error"));
-}
-
 // Sets DayOfYearText and DayFilePath. A search or booking passes the team folder it made last,
 // so that a run of days in one folder asks for it once.
 bool BuildDayPathIn(const QDate& day, const QString& team, QString* madeFolder)
@@ -135,7 +128,48 @@ std::array<QString, 13> FreeSlots()
     return free;
 }
 
+bool SameSlotText(const QString& a, const QString& b)
+{
+    return a == b || (IsFreeSlot(a) && IsFreeSlot(b));
+}
+
+// Writes the merged slots of a day whose file held `now`, unless they are the same; on success
+// the store's loaded day is the merged one.
+bool WriteMergedDay(const QString& path, const std::array<QString, 13>& now, const std::array<QString, 13>& merged)
+{
+    TeamDayState& state = TeamDay();
+    bool written = true;
+    if (merged != now) {
+        TextOutput output = OpenForOutput(path);
+        for (int k = 1; k <= 12; ++k)
+            output.WriteItems({merged[size_t(k)]});
+        written = output.Close();
+    }
+    if (!written) {
+        state.LastDayWrite = DayWrite::NotWritten;
+        return false;
+    }
+    state.DaySlots = merged;
+    state.LoadedSlots = merged;
+    state.LoadedPath = state.DayFilePath;
+    state.LastDayWrite = DayWrite::Written;
+    Announce();
+    return true;
+}
+
 } // namespace
+
+void ShowUnreadableDay(const QDate& day, const QString& team)
+{
+    MsgBox(QStringLiteral("The Schedule of %1 for %2 can not be read\nThat Day counts as Taken")
+               .arg(TeamNameOf(team), ShortDateText(day)),
+           MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Schedule File Error"));
+}
+
+QString SlotTextOf(const QString& line)
+{
+    return SlotTextFromLine(line);
+}
 
 TeamDayState& TeamDay()
 {
@@ -274,23 +308,45 @@ bool WriteDayChanges(const QDate& day, const QString& team, const std::array<QSt
         }
         merged[size_t(k)] = wanted;
     }
-    bool written = true;
-    if (merged != now) {
-        TextOutput output = OpenForOutput(path);
-        for (int k = 1; k <= 12; ++k)
-            output.WriteItems({merged[size_t(k)]});
-        written = output.Close();
-    }
-    if (!written) {
+    return WriteMergedDay(path, now, merged);
+}
+
+bool PutBackDayChanges(const QDate& day, const QString& team, const std::array<QString, 13>& base,
+                       const std::array<QString, 13>& target)
+{
+    TeamDayState& state = TeamDay();
+    state.ConflictSlot = 0;
+    if (!BuildDayPath(day, team)) {
         state.LastDayWrite = DayWrite::NotWritten;
         return false;
     }
-    state.DaySlots = merged;
-    state.LoadedSlots = merged;
-    state.LoadedPath = state.DayFilePath;
-    state.LastDayWrite = DayWrite::Written;
-    Announce();
-    return true;
+    const QString path = TeamDayFilePath(QString::number(day.year()), TeamNumberOf(team), day.dayOfYear());
+    std::array<QString, 12> stored;
+    if (SlotsOfFile(AppPath(path), stored) == DayFileRead::Unreadable) {
+        state.LastDayWrite = DayWrite::Unreadable;
+        return false;
+    }
+    std::array<QString, 13> now;
+    for (int k = 1; k <= 12; ++k)
+        now[size_t(k)] = stored[size_t(k - 1)];
+    std::array<QString, 13> merged = now;
+    bool allBack = true;
+    for (int k = 1; k <= 12; ++k) {
+        const QString& own = target[size_t(k)];
+        if (SameSlotText(own, base[size_t(k)]) || SameSlotText(now[size_t(k)], base[size_t(k)]))
+            continue;
+        if (SameSlotText(now[size_t(k)], own))
+            merged[size_t(k)] = base[size_t(k)];
+        else if (IsFreeSlot(own)) {
+            // Another program booked the hour this action freed: it cannot be booked again.
+            allBack = false;
+            state.ConflictSlot = k;
+        }
+    }
+    const bool written = WriteMergedDay(path, now, merged);
+    if (written && !allBack)
+        state.LastDayWrite = DayWrite::Conflict;
+    return written && allBack;
 }
 
 DayAccess CheckDayAccess(const QDate& day, const QString& team)
@@ -383,7 +439,7 @@ bool ScheduleDays(QDate day, int days, const QString& text)
     struct Booked {
         QDate day;
         std::array<QString, 13> before;
-        std::array<QString, 13> after;
+        std::array<QString, 13> wanted;
         bool hadFile;
     };
     std::vector<Booked> booked;
@@ -395,11 +451,13 @@ bool ScheduleDays(QDate day, int days, const QString& text)
         const bool unreadable = state.DayUnreadable;
         const bool hadFile = !state.DayFilePath.isEmpty() && QFileInfo(state.DayFilePath).isFile();
         const std::array<QString, 13> before = state.LoadedSlots;
+        std::array<QString, 13> wanted = before;
         bool saved = false;
         // A day whose file cannot be read is not free: writing it would replace what it holds.
         if (!unreadable) {
             for (int slot = FirstWorkingSlot(); slot <= LastWorkingSlot(); ++slot)
                 state.DaySlots[size_t(slot)] = text;
+            wanted = state.DaySlots;
             saved = SaveTeamDay(day, team);
         }
         if (!saved) {
@@ -409,9 +467,9 @@ bool ScheduleDays(QDate day, int days, const QString& text)
             if (unreadable)
                 ShowUnreadableDay(day, team);
             // Put back what this booking already wrote, so no half booking is left behind; only
-            // its own slots, so what another program wrote since stays.
+            // the slots that still hold its text, so what another program wrote since stays.
             for (const Booked& done : booked) {
-                bool putBack = WriteDayChanges(done.day, team, done.after, done.before);
+                bool putBack = PutBackDayChanges(done.day, team, done.before, done.wanted);
                 if (putBack && !done.hadFile && BuildDayPath(done.day, team)) {
                     // A day this booking made holds nothing now: no file, as before. Another
                     // program's slots keep theirs; anything but a file in its place is no day.
@@ -439,7 +497,7 @@ bool ScheduleDays(QDate day, int days, const QString& text)
             state.ConflictSlot = conflictSlot;
             return false;
         }
-        booked.push_back({day, before, state.DaySlots, hadFile});
+        booked.push_back({day, before, wanted, hadFile});
         day = day.addDays(1);
     }
     return true;

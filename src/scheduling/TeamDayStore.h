@@ -90,11 +90,23 @@ bool SaveTeamDay(const QDate& day, const QString& team);
 // reloaded from the file. DaySlots then holds the day as the file has it.
 bool WriteDayChanges(const QDate& day, const QString& team, const std::array<QString, 13>& base,
                      const std::array<QString, 13>& target);
+// Takes back a change WriteDayChanges(day, team, base, target) made: the day is read again,
+// and each slot where target differs from base gets base's text back only while the file still
+// holds target's there. Every other slot keeps what the file holds now. False when the day
+// could not be read or written, or when an hour the change freed was booked by another program
+// meanwhile and cannot be booked again (LastDayWrite is Conflict; that hour keeps its booking).
+bool PutBackDayChanges(const QDate& day, const QString& team, const std::array<QString, 13>& base,
+                       const std::array<QString, 13>& target);
 // Whether the day's file may be read and replaced: missing, or a plain file that reads and may
 // be replaced in its folder. Anything else in its place (a folder, a pipe) cannot be read.
 DayAccess CheckDayAccess(const QDate& day, const QString& team);
 // The box that refuses a booking on an hour taken meanwhile.
 void ShowSlotTaken();
+// The box that tells of a team's day whose file is there but cannot be read: it counts as taken.
+void ShowUnreadableDay(const QDate& day, const QString& team);
+// The text of one slot line of a day file: a quoted line gives the text between its quotes,
+// a bare line the whole line trimmed.
+QString SlotTextOf(const QString& line);
 // The slots of the file at DayFilePath without touching DaySlots: entry i holds slot i + 1;
 // missing lines are free.
 std::array<QString, 12> ReadDaySlots();

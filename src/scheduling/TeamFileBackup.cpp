@@ -139,11 +139,11 @@ bool RestoreTeamFiles()
 
 namespace {
 
-bool SameDay(const std::array<QString, 13>& day, const std::array<QString, 12>& copy)
+bool SameDay(const std::array<QString, 12>& day, const std::array<QString, 12>& copy)
 {
-    for (int k = 1; k <= 12; ++k) {
+    for (int k = 0; k < 12; ++k) {
         const QString& a = day[size_t(k)];
-        const QString& b = copy[size_t(k - 1)];
+        const QString& b = copy[size_t(k)];
         const bool aFree = a.isEmpty() || a == NoEventScheduled;
         const bool bFree = b.isEmpty() || b == NoEventScheduled;
         if (aFree != bFree || (!aFree && a != b))
@@ -153,7 +153,8 @@ bool SameDay(const std::array<QString, 13>& day, const std::array<QString, 12>& 
 }
 
 // A day given back that holds again what the wizard's copy holds gets that copy's very bytes,
-// or no file when the copy had none.
+// or no file when the copy had none. The day is read again just before: a slot another program
+// wrote since keeps the day as it is, so no slot changes but its lines' form.
 void PutBackAsItWas(const QDate& day, const QString& team)
 {
     const QString year = QString::number(day.year());
@@ -162,8 +163,10 @@ void PutBackAsItWas(const QDate& day, const QString& team)
     const QString live = TeamDayFilePath(year, TeamNumberOf(team), day.dayOfYear());
     const QString copy = QStringLiteral("/Backup") + live;
     std::array<QString, 12> copySlots;
+    std::array<QString, 12> liveSlots;
     bool present = false;
-    if (!ReadSlotsOfFile(copy, copySlots, &present) || !SameDay(TeamDay().DaySlots, copySlots))
+    if (!ReadSlotsOfFile(copy, copySlots, &present) || !ReadSlotsOfFile(live, liveSlots)
+        || !SameDay(liveSlots, copySlots))
         return;
     if (present)
         CopyAppFile(copy, live);

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QRadioButton>
 
 namespace {
@@ -35,6 +36,28 @@ protected:
         for (const SlipRecord& record : ReadEventRecords(ProjectRecordsPath))
             texts << record.EventKey.trimmed() + ":" + record.EventText.trimmed();
         return texts;
+    }
+
+    // Opens a menu of the window's menu bar and picks an entry, as the user's clicks do.
+    static void ChooseMenu(QWidget* screen, const QString& title, const QString& entry)
+    {
+        ShowAtRealSize(screen);
+        auto* bar = screen->findChild<QMenuBar*>();
+        ASSERT_TRUE(bar);
+        for (QAction* top : bar->actions()) {
+            if (top->text() != title)
+                continue;
+            ClickAt(bar, bar->actionGeometry(top).center());
+            QMenu* menu = top->menu();
+            ASSERT_TRUE(menu && menu->isVisible()) << title.toStdString();
+            for (QAction* action : menu->actions())
+                if (action->text() == entry) {
+                    ClickAt(menu, menu->actionGeometry(action).center());
+                    return;
+                }
+            FAIL() << "no menu entry " << entry.toStdString();
+        }
+        FAIL() << "no menu " << title.toStdString();
     }
 
     static int ProjectRow(frmProjectControl& board, const QString& projectNo)
@@ -193,6 +216,102 @@ TEST_F(ProjectCompletionTest, AWriteThatFailsWhileDaysAreFreedBooksThemAgain)
     EXPECT_TRUE(Exists(ProjectFilePath("Pj8-3")));
     EXPECT_EQ(SlotsOf(Day(19), "Pj8-3-Siding").size(), 8);
     EXPECT_EQ(SlotsOf(Day(20), "Pj8-3-Siding").size(), 8);
+}
+
+TEST_F(ProjectCompletionTest, DaysThatCannotBeBookedAgainAreNamed)
+{
+    WriteFile("/CustomerData.txt", QByteArray("SMITH01").leftJustified(328, ' '));
+    WriteProject("Pj8-3", {Milestone("Siding", 2, Day(19), "Days", 2, 3)});
+    TeamDay().CurrentTeam = TeamText(1);
+    ASSERT_TRUE(ScheduleDays(Day(19), 2, "Pj8-3-Siding"));
+    // The second day's write fails, and so does the first day's when it is booked again.
+    const QString thursday = FullPath(TeamDayFilePath("2026", 1, Day(19).dayOfYear()));
+    const QString friday = FullPath(TeamDayFilePath("2026", 1, Day(20).dayOfYear()));
+    int thursdayWrites = 0;
+    FailingWrites() = [&](const QString& path) {
+        return path == friday || (path == thursday && ++thursdayWrites > 1);
+    };
+    const struct Healed {
+        ~Healed() { FailingWrites() = nullptr; }
+    } healed;
+    frmProjectControl& board = OpenBoard();
+    board.resize(1280, 1024);
+    Script().Queue(MsgAnswer::Yes);
+    Script().Queue(MsgAnswer::Ok);
+    ChooseFromRowMenu(board.fgProjects, 1, "Delete Project");
+    EXPECT_EQ(Script().Shown().last().Prompt, "The Schedule of Framers for 3/20/2026 can not be written\n"
+                                              "These days could not be booked again: Framers 3/19/2026");
+    EXPECT_TRUE(Exists(ProjectFilePath("Pj8-3")));
+    EXPECT_TRUE(SlotsOf(Day(19), "Pj8-3-Siding").isEmpty());
+}
+
+TEST_F(ProjectCompletionTest, ACompletedMilestoneOfADeletedTeamHoldsNoDays)
+{
+    // Completed ahead of its date; its team was deleted since, which left its team empty.
+    MilestoneRecord framing = Milestone("Framing", 2, Day(16), "Days", 2, 3);
+    framing.Status = StatusCompleted;
+    framing.CompletedDate = "3/6/2026";
+    framing.Team.clear();
+    WriteProject("Pj8-4", {framing, Milestone("Permit", 1, Day(12))});
+    frmProjectControl& board = OpenBoard();
+    board.resize(1280, 1024);
+    Script().Queue(MsgAnswer::Yes);
+    ChooseFromRowMenu(board.fgProjects, 1, "Delete Project");
+    EXPECT_EQ(Script().Shown().size(), 1);
+    EXPECT_FALSE(Exists(ProjectFilePath("Pj8-4")));
+}
+
+TEST_F(ProjectCompletionTest, DeleteAllProjectsDeletesThemAllOrSaysWhichWereKept)
+{
+    WriteFile("/CustomerData.txt", QByteArray("SMITH01").leftJustified(328, ' '));
+    WriteProject("Pj9-1", {Milestone("Framing", 2, Day(16), "Days", 1, 3)});
+    WriteProject("Pj9-2", {Milestone("Roofing", 2, Day(18), "Days", 2, 3)});
+    WriteProject("Pj9-3", {Milestone("Siding", 2, Day(23), "Days", 2, 3)});
+    TeamDay().CurrentTeam = TeamText(1);
+    ASSERT_TRUE(ScheduleDays(Day(16), 1, "Pj9-1-Framing"));
+    ASSERT_TRUE(ScheduleDays(Day(18), 2, "Pj9-2-Roofing"));
+    ASSERT_TRUE(ScheduleDays(Day(23), 2, "Pj9-3-Siding"));
+    // A folder stands in the place of the last project's last day.
+    const QString lastDay = TeamDayFilePath("2026", 1, Day(24).dayOfYear());
+    const QByteArray lastDayBytes = ReadFile(lastDay);
+    QFile::remove(FullPath(lastDay));
+    MakeFolders(lastDay);
+    const auto expectKept = [&](const QStringList& projects) {
+        for (const auto& [projectNo, day, key] : {std::tuple{"Pj9-1", Day(16), "Pj9-1-Framing"},
+                                                  std::tuple{"Pj9-2", Day(18), "Pj9-2-Roofing"},
+                                                  std::tuple{"Pj9-3", Day(23), "Pj9-3-Siding"}}) {
+            const bool keep = projects.contains(projectNo);
+            EXPECT_EQ(Exists(ProjectFilePath(projectNo)), keep) << projectNo;
+            EXPECT_EQ(SlotsOf(day, key).size(), keep ? 8 : 0) << projectNo;
+        }
+    };
+    frmProjectControl& board = OpenBoard();
+    board.resize(1280, 1024);
+    Script().Queue(MsgAnswer::Yes);
+    Script().Queue(MsgAnswer::Yes);
+    Script().Queue(MsgAnswer::Ok);
+    ChooseMenu(&board, "Routines", "Delete All Projects");
+    EXPECT_EQ(Script().Shown().last().Prompt, "The Schedule of Framers for 3/24/2026 can not be read\nNothing was changed");
+    expectKept({"Pj9-1", "Pj9-2", "Pj9-3"});
+
+    // With the day back, a write that still fails midway stops the routine there and says so.
+    QDir(FullPath(lastDay)).removeRecursively();
+    WriteFile(lastDay, lastDayBytes);
+    const QString roofingDay = FullPath(TeamDayFilePath("2026", 1, Day(19).dayOfYear()));
+    FailingWrites() = [&roofingDay](const QString& path) { return path == roofingDay; };
+    const struct Healed {
+        ~Healed() { FailingWrites() = nullptr; }
+    } healed;
+    Script().Queue(MsgAnswer::Yes);
+    Script().Queue(MsgAnswer::Yes);
+    Script().Queue(MsgAnswer::Ok);
+    ChooseMenu(&board, "Routines", "Delete All Projects");
+    EXPECT_EQ(Script().Shown().last().Title, "Delete All Projects");
+    EXPECT_EQ(Script().Shown().last().Prompt, "The Schedule of Framers for 3/19/2026 can not be written\n"
+                                              "Projects deleted: Pj9-1\nProjects kept: Pj9-2, Pj9-3");
+    expectKept({"Pj9-2", "Pj9-3"});
+    EXPECT_TRUE(board.isVisible());
+    EXPECT_EQ(board.fgProjects->TextMatrix(1, 0), "Pj9-2");
 }
 
 TEST_F(ProjectCompletionTest, ACompletedProjectLeavesItsSummaryAndAnInvoiceRecord)

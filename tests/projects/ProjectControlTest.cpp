@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 #include "app/frmStartup.h"
 #include "core/DataUpkeep.h"
+#include "core/FileAccess.h"
 #include "core/Links.h"
 #include "platform/Shell.h"
 #include "core/Settings.h"
@@ -313,6 +314,56 @@ TEST_F(ProjectControlTest, HoursPlacedOnADayAnotherProgramWroteMeanwhileKeepItsS
     EXPECT_EQ(SlotsOf(Day(23), "Mtg Jones"), QList<int>{11});
     EXPECT_TRUE(SlotsOf(Day(10), "Pj45-1-Permit").isEmpty());
     EXPECT_EQ(Loaded(1, 1).ScheduledDate, Day(23));
+}
+
+TEST_F(ProjectControlTest, NewHoursTakenBackKeepWhatAnotherProgramWroteMeanwhile)
+{
+    WriteProject("Pj45-1", {Milestone("Permit", 2, Day(10), "Hours", 2, 1)});
+    Book(Day(10), "Pj45-1-Permit", {1, 2});
+    frmProjectControl& board = OpenBoard();
+    board.resize(1280, 1024);
+    ChooseFromRowMenu(board.fgProjects, 1, "View Project Details");
+    ChooseFromRowMenu(board.fgMilestones, 1, "Reschedule Milestone");
+    ClickDate(board.MSCal, Day(23));
+    // While the user picks the hours another program books 08:00; the old day then cannot be
+    // written, so the new hours go again.
+    QByteArray day;
+    for (int slot = 1; slot <= 12; ++slot)
+        day += '"' + (slot == 3 ? "SA2005 Slip" : NoEventScheduled.toLatin1()) + "\"\r\n";
+    WriteFile(TeamDayFilePath("2026", 1, Day(23).dayOfYear()), day);
+    const QString oldDay = FullPath(TeamDayFilePath("2026", 1, Day(10).dayOfYear()));
+    FailingWrites() = [&oldDay](const QString& path) { return path == oldDay; };
+    ClickRow(board.fgPJHours, 4);
+    Script().Queue(MsgAnswer::Ok);
+    ClickButton(board.cmdReschedule[0]);
+    FailingWrites() = nullptr;
+    ASSERT_EQ(Script().Shown().size(), 1);
+    EXPECT_EQ(Script().Shown()[0].Prompt, "The Schedule of Framers for 3/10/2026 can not be written\nNothing was changed");
+    EXPECT_EQ(SlotsOf(Day(23), "SA2005 Slip"), QList<int>{3});
+    EXPECT_TRUE(SlotsOf(Day(23), "Pj45-1-Permit").isEmpty());
+    EXPECT_EQ(SlotsOf(Day(10), "Pj45-1-Permit"), (QList<int>{1, 2}));
+    EXPECT_EQ(Loaded(1, 1).ScheduledDate, Day(10));
+}
+
+TEST_F(ProjectControlTest, ADayThatCannotBeReadShowsNoHours)
+{
+    WriteProject("Pj45-1", {Milestone("Permit", 2, Day(10), "Hours", 2, 1)});
+    Book(Day(10), "Pj45-1-Permit", {1, 2});
+    // A folder stands in the place of the day's file.
+    MakeFolders(TeamDayFilePath("2026", 1, Day(23).dayOfYear()));
+    frmProjectControl& board = OpenBoard();
+    board.resize(1280, 1024);
+    ChooseFromRowMenu(board.fgProjects, 1, "View Project Details");
+    ChooseFromRowMenu(board.fgMilestones, 1, "Reschedule Milestone");
+    ASSERT_TRUE(board.fgPJHours->isVisible());
+    Script().Queue(MsgAnswer::Ok);
+    ClickDate(board.MSCal, Day(23));
+    ASSERT_EQ(Script().Shown().size(), 1);
+    EXPECT_EQ(Script().Shown()[0].Title, "Schedule File Error");
+    EXPECT_EQ(Script().Shown()[0].Prompt, "The Schedule of Framers for 3/23/2026 can not be read\nThat Day counts as Taken");
+    EXPECT_FALSE(board.fgPJHours->isVisible());
+    EXPECT_EQ(Loaded(1, 1).ScheduledDate, Day(10));
+    EXPECT_EQ(SlotsOf(Day(10), "Pj45-1-Permit"), (QList<int>{1, 2}));
 }
 
 TEST_F(ProjectControlTest, AnOpenCalendarPanelKeepsToItsMilestoneWhateverIsClicked)

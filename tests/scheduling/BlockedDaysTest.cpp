@@ -363,6 +363,29 @@ TEST_F(BlockedDaysTest, AWriteThatFailsPutsBackTheDaysWrittenOrNamesThem)
     EXPECT_EQ(ReadFile(DayFile(Friday)), BlockedDay("Holiday"));
 }
 
+TEST_F(BlockedDaysTest, APutBackKeepsWhatAnotherProgramWroteSince)
+{
+    // A restore frees Friday; while Monday's write fails, another program books a freed hour.
+    WriteFile(DayFile(Friday), BlockedDay("Vacation"));
+    WriteFile(DayFile(Monday), BlockedDay("Vacation"));
+    QStringList slip(12, NoEventScheduled);
+    slip[4] = "\"SA2005 Slip\"";
+    const QString monday = FullPath(DayFile(Monday));
+    FailingWrites() = [&](const QString& path) {
+        if (path != monday)
+            return false;
+        WriteFile(DayFile(Friday), Lines(slip));
+        return true;
+    };
+    Request(0, NoEventScheduled, Friday, 2, {MsgAnswer::Yes, MsgAnswer::Ok});
+    FailingWrites() = nullptr;
+    EXPECT_EQ(LastPrompt(), "The day file of Framers for 3/9/2026 could not be written.\nThis Request will be aborted.");
+    QStringList putBack(12, "Vacation");
+    putBack[4] = slip[4];
+    EXPECT_EQ(ReadFile(DayFile(Friday)), Lines(putBack));
+    EXPECT_EQ(ReadFile(DayFile(Monday)), BlockedDay("Vacation"));
+}
+
 TEST_F(BlockedDaysTest, GridListsTheBlockedDaysOfEveryTeamOverTheRange)
 {
     SetToday(QDate(2026, 12, 20));

@@ -287,6 +287,33 @@ TEST_F(TeamDayStoreTest, AnHourBookedMeanwhileStopsADaysBookingAndKeepsItsSlip)
     EXPECT_FALSE(Exists(DayFile(Monday)));
 }
 
+TEST_F(TeamDayStoreTest, ABookingGivenBackKeepsWhatAnotherProgramWroteMeanwhile)
+{
+    // While Monday is being written another program books its 05:00 slot; Tuesday's working
+    // hour is taken meanwhile too, so Monday is given back.
+    WriteFile(DayFile(Monday), QuotedDay(FreeDay()));
+    WriteFile(DayFile(Tuesday), QuotedDay(FreeDay()));
+    QStringList evening = FreeDay();
+    evening[0] = QStringLiteral("SA2006 Evening Slip");
+    QStringList slip = FreeDay();
+    slip[4] = QStringLiteral("SA2005 Slip");
+    QStringList written;
+    QObject hook;
+    QObject::connect(&TeamDayEvents::Instance(), &TeamDayEvents::DaySlotsShown, &hook, [&] {
+        for (const auto& [day, texts] : {std::pair{Monday, evening}, std::pair{Tuesday, slip}}) {
+            const QString name = QStringLiteral("/%1.txt").arg(day.dayOfYear());
+            if (!written.contains(name) && TeamDay().DayFilePath.endsWith(name)) {
+                written.append(name);
+                WriteFile(DayFile(day), QuotedDay(texts));
+            }
+        }
+    });
+    EXPECT_FALSE(ScheduleDays(Monday, 2, QStringLiteral("Pj68-1-Framing")));
+    EXPECT_EQ(TeamDay().LastDayWrite, DayWrite::Conflict);
+    EXPECT_EQ(ReadFile(DayFile(Monday)), QuotedDay(evening));
+    EXPECT_EQ(ReadFile(DayFile(Tuesday)), QuotedDay(slip));
+}
+
 TEST_F(TeamDayStoreTest, UnreadableDayIsTakenAndNeverWrittenOver)
 {
     // A day file the system will not read: here a link that leads to itself, as a file of

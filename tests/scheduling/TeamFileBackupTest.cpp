@@ -185,6 +185,29 @@ TEST_F(TeamFileBackupTest, ClearingEmptiesTheFoldersAndKeepsThem)
     EXPECT_TRUE(IsFolder("/Backup/2028/Team# 2"));
 }
 
+TEST_F(TeamFileBackupTest, ADayGivenBackKeepsWhatAnotherProgramWroteJustAfter)
+{
+    // The copy holds the day free, in bare lines; the booking is given back, and just after its
+    // write another program books the 06:00 slot.
+    const QDate monday(2026, 3, 16);
+    const QString live = TeamDayFilePath("2026", 1, monday.dayOfYear());
+    WriteFile(live, QByteArray("No Event Scheduled\r\n").repeated(12));
+    ASSERT_TRUE(BackupTeamFiles());
+    Book(monday, 1, "Pj45-3-Framing");
+    const QByteArray slip = "\"SA2005 Slip\"\r\n" + QByteArray("\"No Event Scheduled\"\r\n").repeated(11);
+    bool written = false;
+    QObject hook;
+    QObject::connect(&TeamDayEvents::Instance(), &TeamDayEvents::DaySlotsShown, &hook, [&] {
+        if (!written && !ReadFile(live).contains("Pj45-3-Framing")) {
+            written = true;
+            WriteFile(live, slip);
+        }
+    });
+    ASSERT_TRUE(UndoDaysEvents("Pj45-3", {Milestone("Framing", monday, 1, "Days", 1)}));
+    EXPECT_TRUE(written);
+    EXPECT_EQ(ReadFile(live), slip);
+}
+
 TEST_F(TeamFileBackupTest, UndoFreesOnlyTheExactBookingsOnTheBookedDays)
 {
     const QDate friday(2026, 3, 13), saturday(2026, 3, 14), monday(2026, 3, 16), tuesday(2026, 3, 17),
