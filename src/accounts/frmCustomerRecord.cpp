@@ -291,9 +291,7 @@ QString NotRestoredCause(const QString& path, const QString& thenWhat)
     case RestoreFault::NotWritten:
         break;
     }
-    return QStringLiteral("It could not be written: make room on the disk or check that the program folder may be "
-                          "written to, then ")
-           + thenWhat;
+    return QStringLiteral("It could not be written. ") + WriteFailureAdvice(thenWhat);
 }
 
 // A billing file is rebuilt for the customers on file; without a customer file the user is
@@ -437,8 +435,8 @@ void frmCustomer::ShowCustomerFileFault(const CustomerFileOutcome& outcome)
                          QStringLiteral("Delete Failed"));
         return;
     case CustomerFileFault::Unsettled:
-        MsgBox(QStringLiteral("A Customer delete could not be finished: the Customer Files must be repaired\n"
-                              "Make sure the program folder can be written to, then try again"),
+        MsgBox(QStringLiteral("A Customer delete could not be finished: the Customer Files must be repaired\n")
+                   + WriteFailureAdvice(QStringLiteral("try again")),
                MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Customer Files"));
         return;
     }

@@ -442,7 +442,8 @@ bool Main()
     if (!SettleCustomerDeleteAtStart())
         MsgBox(QStringLiteral("A customer delete that was cut short could be neither finished nor undone.\n"
                               "Every customer file is left as it is, and no customer is saved or deleted until it is "
-                              "settled.\nCheck that the program folder may be written to."),
+                              "settled.\n")
+                   + WriteFailureAdvice(),
                MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Customer Files"));
 
     // A team delete cut short is settled before anything reads or writes the teams' files.

@@ -2,6 +2,7 @@
 
 #include "accounts/CustomerRecords.h"
 #include "app/frmStartup.h"
+#include "core/FileAccess.h"
 #include "core/QtPrinters.h"
 #include "core/Settings.h"
 #include "platform/TextBox.h"
@@ -21,6 +22,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QtTest/QTest>
+
+#include <cerrno>
 
 namespace {
 
@@ -501,6 +504,31 @@ TEST_F(CustomerFilesStayPairedTest, ASaveThatCannotReachEveryFileWritesNone)
     EXPECT_EQ(Script().Shown().last().Title, "Save Failed");
     EXPECT_EQ(ReadFile("/CustomerData.txt"), customers);
     EXPECT_EQ(ReadFile("/ContractInfo.txt"), contracts);
+}
+
+TEST_F(CustomerFilesStayPairedTest, AFailedSaveNamesTheCauseOfThatFailure)
+{
+    SeedCustomer(1, "A1", "Firm1");
+    frmCustomer& screen = ShowScreen();
+    const QByteArray before = ReadFile("/CustomerData.txt");
+    const QString customers = FullPath("/CustomerData.txt");
+    FailingWrites() = [&customers](const QString& path) { return path == customers; };
+    screen.txtCustomer[1]->setText("Firm1 renamed");
+    auto saveFailure = [&] {
+        Script().Queue(MsgAnswer::Ok);
+        screen.SaveCustomer();
+        return Script().Shown().last().Prompt;
+    };
+    EXPECT_EQ(saveFailure(), "The Customer could not be saved.\nThe disk is full: make room on it.");
+    FailingWriteError() = EACCES;
+    EXPECT_EQ(saveFailure(), "The Customer could not be saved.\n"
+                             "Writing in the program folder is not permitted: ask for permission to write in it.");
+    // A folder in a file's place is neither: the cause of the failure before is not repeated.
+    FailingWrites() = nullptr;
+    QFile::remove(FullPath("/CycleInfo.txt"));
+    MakeFolders("/CycleInfo.txt");
+    EXPECT_EQ(saveFailure(), "The Customer could not be saved.\nCheck that the program folder may be written to.");
+    EXPECT_EQ(ReadFile("/CustomerData.txt"), before);
 }
 
 TEST_F(CustomerFilesStayPairedTest, ADeleteIsRefusedWhileAFileIsGoneAtTheMomentOfTheDelete)
