@@ -191,11 +191,27 @@ RestoreFault WhyNotRestored(const QString& path)
 {
     if (QFileInfo(AppPath(path)).exists() || QFileInfo(AppPath(path)).isSymLink())
         return RestoreFault::PlaceTaken;
+    if (!IsFile(AppPath(BackupPathOf(path))))
+        return RestoreFault::BackupNotAFile;
     QFile backup(AppPath(BackupPathOf(path)));
     if (!backup.open(QIODevice::ReadOnly))
         return RestoreFault::BackupUnreadable;
     backup.readAll();
     return backup.error() == QFile::NoError ? RestoreFault::NotWritten : RestoreFault::BackupUnreadable;
+}
+
+bool BackupUnusable(const QString& path)
+{
+    switch (FileStateOf(path)) {
+    case FileState::Present:
+        return false;
+    case FileState::NotRestored:
+        return true;
+    case FileState::Missing:
+        break;
+    }
+    const QFileInfo backup(AppPath(BackupPathOf(path)));
+    return backup.exists() || backup.isSymLink();
 }
 
 bool FileExists(const QString& path)

@@ -23,8 +23,12 @@ FileState FileStateOf(const QString& path);
 // Why a missing file's backup copy could not be put back: the copy cannot be read (no
 // permission, a damaged disk), a folder or other entry stands in the file's place, or the file
 // could not be written (a full disk, a folder that may not be written to; LastWriteFault tells).
-enum class RestoreFault { BackupUnreadable, PlaceTaken, NotWritten };
+// BackupNotAFile: a folder or other entry stands where the backup copy belongs.
+enum class RestoreFault { BackupUnreadable, PlaceTaken, NotWritten, BackupNotAFile };
 RestoreFault WhyNotRestored(const QString& path);
+// True when a file is missing and what stands in its backup copy's place cannot be used: a
+// copy that could not be put back (NotRestored), or an entry that is not a file.
+bool BackupUnusable(const QString& path);
 // True when the file exists (FileStateOf says Present). A folder of that name is not a file.
 bool FileExists(const QString& path);
 // Copies a file over the destination (through a scratch file, so a failed copy leaves the

@@ -24,6 +24,7 @@
 #include <QtTest/QTest>
 
 #include <cerrno>
+#include <filesystem>
 
 namespace {
 
@@ -118,6 +119,38 @@ TEST_F(CustomerScreenTest, EmptyFolderOffersAFirstCustomerAndCreatesNoFile)
     TypeIndividual(screen, "C2", "Ann", "Jones");
     screen.SaveCustomer();
     EXPECT_EQ(CustomerMarks(), QStringList({"C1  ", "C2  "}));
+}
+
+TEST_F(CustomerScreenTest, AMissingCustomerFileWhoseBackupCannotBeUsedIsNotTakenForAnEmptyOne)
+{
+    // A folder stands where the backup copy belongs; it is left as it is.
+    MakeFolders("/Backup/CustomerData.txt/in the way");
+    Script().Queue(MsgAnswer::Ok);
+    frmCustomer& screen = ShowOnEmptyFolder();
+    ASSERT_EQ(Titles(), QStringList({"File Not Restored", "Create Customers", "No Customer File Found",
+                                     "No Customer File Found"}));
+    EXPECT_EQ(Script().Shown()[0].Prompt, "Your Customer File is missing and its Backup copy could not be used\n"
+                                          "The Backup copy, Backup/CustomerData.txt, is not a file: move it away, "
+                                          "then open this screen again");
+    EXPECT_TRUE(IsFolder("/Backup/CustomerData.txt/in the way"));
+
+    // A backup copy that cannot be put back is the only good copy: the first customer's save
+    // makes no file over it, and says why.
+    screen.Hide();
+    std::filesystem::remove_all(FullPath("/Backup/CustomerData.txt").toStdString());
+    const QByteArray backup = QByteArray("A1").leftJustified(CustomerRecord::Length, ' ');
+    WriteFile("/Backup/CustomerData.txt", backup);
+    MakeFolders("/CustomerData.txt");
+    Script().Queue(MsgAnswer::Ok);
+    ShowOnEmptyFolder();
+    EXPECT_EQ(Titles().mid(4, 2), QStringList({"File Not Restored", "Create Customers"}));
+    TypeIndividual(screen, "C1", "John", "Smith");
+    Script().Queue(MsgAnswer::Ok);
+    screen.SaveCustomer();
+    EXPECT_EQ(Script().Shown().last().Prompt,
+              "The Customer could not be saved: CustomerData.txt is missing and its Backup copy could not be put back\n"
+              "Something that is not a file stands in its place: move CustomerData.txt away, then try again");
+    EXPECT_EQ(ReadFile("/Backup/CustomerData.txt"), backup);
 }
 
 TEST_F(CustomerScreenTest, TwoNewIndividualsInARowAreBothKeptWithoutAGap)
