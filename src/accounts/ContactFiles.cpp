@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLocale>
 
+#include <cerrno>
 #include <cmath>
 
 #include <filesystem>
@@ -31,6 +32,8 @@ bool RenameDataFile(const QString& oldName, const QString& newName)
 {
     std::error_code error;
     std::filesystem::rename(NativePath(AppPath(oldName)), NativePath(AppPath(newName)), error);
+    if (error)
+        NoteWriteFailure(error.value());
     return !error;
 }
 
@@ -39,8 +42,11 @@ bool DeleteContactRecord(qint64 number)
     const QString scratch = QStringLiteral("/Contact.TMP");
     // A scratch file left by a broken run must not lend its records to the new file.
     QFile leftover(AppPath(scratch));
-    if (leftover.exists() && !leftover.resize(0))
+    errno = 0;
+    if (leftover.exists() && !leftover.resize(0)) {
+        NoteWriteFailure(errno);
         return false;
+    }
     const int count = ContactFileCount();
     bool written = true;
     {

@@ -18,6 +18,10 @@
 
 #include <algorithm>
 
+namespace {
+QString NotRestoredCause(const QString& path, const QString& thenWhat);
+} // namespace
+
 void frmCustomer::ClearCustomerFields()
 {
     for (TextBox* box : txtCustomer)
@@ -152,7 +156,14 @@ void frmCustomer::SaveCustomer()
     const bool saved = SaveCustomerRecords(CurrentRec, record);
     RecordCount = CustomerCount();
     if (!saved) {
-        ShowWriteFailure(QStringLiteral("The Customer could not be saved."));
+        // A file whose backup copy could not be put back is not made anew; the write did not fail.
+        if (const QString notRestored = CustomerFileNotRestored(); !notRestored.isEmpty())
+            MsgBox(QStringLiteral("The Customer could not be saved: %1 is missing and its Backup copy could not be put back\n")
+                           .arg(notRestored)
+                       + NotRestoredCause(QLatin1Char('/') + notRestored, QStringLiteral("try again")),
+                   MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("File Not Restored"));
+        else
+            ShowWriteFailure(QStringLiteral("The Customer could not be saved."));
         RecordValid = 0;
         return;
     }
@@ -218,6 +229,19 @@ void frmCustomer::PrefillFromBusiness()
     SetComboText(cboStates, Settings().BusinessState);
 }
 
+namespace {
+// A customer file that is missing while what stands in its backup copy's place cannot be used is
+// not simply empty: the user is told why, and the backup copy is left as it is.
+void TellCustomerFileNotRestored()
+{
+    if (!BackupUnusable(CustomerDataPath))
+        return;
+    MsgBox(QStringLiteral("Your Customer File is missing and its Backup copy could not be used\n")
+               + NotRestoredCause(CustomerDataPath, QStringLiteral("open this screen again")),
+           MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("File Not Restored"));
+}
+} // namespace
+
 void frmCustomer::ShowEmptyFile(bool tellUser)
 {
     RecordCount = 0;
@@ -234,9 +258,11 @@ void frmCustomer::ShowEmptyFile(bool tellUser)
     PrefillFromBusiness();
     txtCustomer[6]->setText(Settings().BusinessPhone.left(7) + QLatin1Char('-'));
     txtCustomer[0]->setFocus();
-    if (tellUser)
+    if (tellUser) {
+        TellCustomerFileNotRestored();
         MsgBox(QStringLiteral("Your Customer File is Empty\nCreate your First Customer Now"), MsgButtons::OkOnly,
                MsgIcon::None, QStringLiteral("Create Customers"));
+    }
     mnuDelete->setEnabled(false);
 }
 
@@ -288,12 +314,13 @@ QString NotRestoredCause(const QString& path, const QString& thenWhat)
     case RestoreFault::PlaceTaken:
         return QStringLiteral("Something that is not a file stands in its place: move %1 away, then ").arg(path.mid(1))
                + thenWhat;
+    case RestoreFault::BackupNotAFile:
+        return QStringLiteral("The Backup copy, %1, is not a file: move it away, then ").arg(BackupPathOf(path).mid(1))
+               + thenWhat;
     case RestoreFault::NotWritten:
         break;
     }
-    return QStringLiteral("It could not be written: make room on the disk or check that the program folder may be "
-                          "written to, then ")
-           + thenWhat;
+    return QStringLiteral("It could not be written. ") + WriteFailureAdvice(thenWhat);
 }
 
 // A billing file is rebuilt for the customers on file; without a customer file the user is
@@ -437,8 +464,8 @@ void frmCustomer::ShowCustomerFileFault(const CustomerFileOutcome& outcome)
                          QStringLiteral("Delete Failed"));
         return;
     case CustomerFileFault::Unsettled:
-        MsgBox(QStringLiteral("A Customer delete could not be finished: the Customer Files must be repaired\n"
-                              "Make sure the program folder can be written to, then try again"),
+        MsgBox(QStringLiteral("A Customer delete could not be finished: the Customer Files must be repaired\n")
+                   + WriteFailureAdvice(QStringLiteral("try again")),
                MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Customer Files"));
         return;
     }

@@ -313,10 +313,20 @@ void CreateBackupYearFolders()
 
 bool CheckPrevInstance()
 {
-    if (ProgramLock().TryAcquire())
+    SingleInstanceLock& lock = ProgramLock();
+    if (lock.TryAcquire())
         return true;
-    MsgBox(ProgramTitle + QStringLiteral(" is already Running!\nLook for it on the Task Bar"),
-           MsgButtons::OkOnly, MsgIcon::None, ProgramTitle);
+    if (lock.LastFault() == SingleInstanceLock::Fault::Running) {
+        MsgBox(ProgramTitle + QStringLiteral(" is already Running!\nLook for it on the Task Bar"),
+               MsgButtons::OkOnly, MsgIcon::None, ProgramTitle);
+        return false;
+    }
+    // No copy is running: the lock file could not be made, so nothing else could be written either.
+    const QString folder = QFileInfo(ProgramFolder()).canonicalFilePath();
+    MsgBox(QStringLiteral("%1 cannot write in its folder:\n%2\n%3")
+               .arg(ProgramTitle, QDir::toNativeSeparators(folder.isEmpty() ? ProgramFolder() : folder),
+                    WriteFailureAdvice(WriteFaultOf(lock.FailureError()), QStringLiteral("start it again"))),
+           MsgButtons::OkOnly, MsgIcon::Critical, QStringLiteral("Program Folder"));
     return false;
 }
 
@@ -442,7 +452,8 @@ bool Main()
     if (!SettleCustomerDeleteAtStart())
         MsgBox(QStringLiteral("A customer delete that was cut short could be neither finished nor undone.\n"
                               "Every customer file is left as it is, and no customer is saved or deleted until it is "
-                              "settled.\nCheck that the program folder may be written to."),
+                              "settled.\n")
+                   + WriteFailureAdvice(),
                MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Customer Files"));
 
     // A team delete cut short is settled before anything reads or writes the teams' files.

@@ -158,7 +158,8 @@ void frmSetup::cmdLogo_Click(int Index)
         live.AdjustedLogo = QImage();
         live.LogoPath.clear();
         if (!DeleteWithBackup(CompanyLogoPath))
-            MsgBox(QStringLiteral("The Logo file could not be deleted.\nThe Logo will be back at the next start."),
+            MsgBox(QStringLiteral("The Logo file could not be deleted: it will be back at the next start.\n")
+                       + WriteFailureAdvice(),
                    MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Delete Logo"));
         ChosenLogoFile.clear();
         cmdLogo[1]->setEnabled(false);

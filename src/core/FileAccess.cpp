@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -41,6 +42,18 @@ QString RewriteCopyName(const QString& fileName)
     return fileName + QLatin1Char('.') + random + RewriteCopyTag;
 }
 
+// The error number a failed write left; a write that stopped short without one ran out of room.
+int ShortWriteError()
+{
+    return errno != 0 ? errno : ENOSPC;
+}
+
+WriteFault& LastFault()
+{
+    static WriteFault fault = WriteFault::Other;
+    return fault;
+}
+
 bool SyncOpenFile(QFile& file)
 {
     if (!file.flush())
@@ -58,8 +71,10 @@ bool WriteWholeFile(const QString& fullPath, const QByteArray& bytes)
     QFileInfo target(fullPath);
     for (int depth = 0; depth < 32 && target.isSymLink(); ++depth)
         target.setFile(target.symLinkTarget());
-    if (target.isDir() || (target.exists() && !target.isWritable()))
+    if (target.isDir() || (target.exists() && !target.isWritable())) {
+        NoteWriteFailure(target.isDir() ? EISDIR : EACCES);
         return false;
+    }
     const QString finalPath = target.filePath();
     const QString folder = QFileInfo(finalPath).path();
     QString copyPath;
@@ -67,18 +82,27 @@ bool WriteWholeFile(const QString& fullPath, const QByteArray& bytes)
     for (int attempt = 0; attempt < 8; ++attempt) {
         copyPath = folder + QLatin1Char('/') + RewriteCopyName(QFileInfo(finalPath).fileName());
         copy.setFileName(copyPath);
+        errno = 0;
         if (copy.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             break;
+        const int error = errno;
         // Only a name already taken is worth another try.
-        if (!QFileInfo::exists(copyPath))
+        if (!QFileInfo::exists(copyPath)) {
+            NoteWriteFailure(error);
             return false;
+        }
     }
-    if (!copy.isOpen())
+    if (!copy.isOpen()) {
+        NoteWriteFailure(EEXIST);
         return false;
+    }
     // The new file keeps the permissions of the one it replaces.
     if (target.exists())
         copy.setPermissions(target.permissions());
+    errno = 0;
     const bool written = copy.write(bytes) == bytes.size() && SyncOpenFile(copy);
+    if (!written)
+        NoteWriteFailure(ShortWriteError());
     copy.close();
     if (!written || !RenameOver(copyPath, finalPath)) {
         QFile::remove(copyPath);
@@ -92,10 +116,61 @@ bool RenameOver(const QString& fromFullPath, const QString& toFullPath)
 {
     std::error_code error;
     std::filesystem::rename(NativePath(fromFullPath), NativePath(toFullPath), error);
+    if (error)
+        NoteWriteFailure(error.value());
     return !error;
 }
 
 } // namespace
+
+WriteFault WriteFaultOf(int error)
+{
+    switch (error) {
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return WriteFault::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return WriteFault::NoPermission;
+    default:
+        return WriteFault::Other;
+    }
+}
+
+void NoteWriteFailure(int error)
+{
+    LastFault() = WriteFaultOf(error);
+}
+
+WriteFault LastWriteFault()
+{
+    return LastFault();
+}
+
+QString WriteFailureAdvice(WriteFault fault, const QString& thenWhat)
+{
+    QString advice;
+    switch (fault) {
+    case WriteFault::DiskFull:
+        advice = QStringLiteral("The disk is full: make room on it");
+        break;
+    case WriteFault::NoPermission:
+        advice = QStringLiteral("Writing in the program folder is not permitted: ask for permission to write in it");
+        break;
+    case WriteFault::Other:
+        advice = QStringLiteral("Check that the program folder may be written to");
+        break;
+    }
+    return advice + (thenWhat.isEmpty() ? QStringLiteral(".") : QStringLiteral(", then ") + thenWhat + QLatin1Char('.'));
+}
+
+QString WriteFailureAdvice(const QString& thenWhat)
+{
+    return WriteFailureAdvice(LastWriteFault(), thenWhat);
+}
 
 QString BackupPathOf(const QString& path)
 {
@@ -116,11 +191,27 @@ RestoreFault WhyNotRestored(const QString& path)
 {
     if (QFileInfo(AppPath(path)).exists() || QFileInfo(AppPath(path)).isSymLink())
         return RestoreFault::PlaceTaken;
+    if (!IsFile(AppPath(BackupPathOf(path))))
+        return RestoreFault::BackupNotAFile;
     QFile backup(AppPath(BackupPathOf(path)));
     if (!backup.open(QIODevice::ReadOnly))
         return RestoreFault::BackupUnreadable;
     backup.readAll();
     return backup.error() == QFile::NoError ? RestoreFault::NotWritten : RestoreFault::BackupUnreadable;
+}
+
+bool BackupUnusable(const QString& path)
+{
+    switch (FileStateOf(path)) {
+    case FileState::Present:
+        return false;
+    case FileState::NotRestored:
+        return true;
+    case FileState::Missing:
+        break;
+    }
+    const QFileInfo backup(AppPath(BackupPathOf(path)));
+    return backup.exists() || backup.isSymLink();
 }
 
 bool FileExists(const QString& path)
@@ -131,11 +222,12 @@ bool FileExists(const QString& path)
 bool CopyAppFile(const QString& source, const QString& destination)
 {
     QFile in(AppPath(source));
-    if (!in.open(QIODevice::ReadOnly))
+    const QByteArray bytes = in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    if (!in.isOpen() || in.error() != QFile::NoError) {
+        // Nothing was written; the cause is not the destination's.
+        NoteWriteFailure(0);
         return false;
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFile::NoError)
-        return false;
+    }
     return WriteWholeFile(AppPath(destination), bytes);
 }
 
@@ -207,19 +299,34 @@ std::function<bool(const QString& fullPath)>& FailingWrites()
     return failing;
 }
 
+int& FailingWriteError()
+{
+    static int error = ENOSPC;
+    return error;
+}
+
 bool TextOutput::Close()
 {
     if (closed_)
         return true;
     closed_ = true;
-    if (FailingWrites() && FailingWrites()(fullPath_))
+    if (FailingWrites() && FailingWrites()(fullPath_)) {
+        NoteWriteFailure(FailingWriteError());
         return false;
+    }
     if (mode_ == Mode::Replace)
         return WriteWholeFile(fullPath_, pending_);
     QFile file(fullPath_);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        NoteWriteFailure(errno);
         return false;
-    return file.write(pending_) == pending_.size() && file.flush();
+    }
+    errno = 0;
+    if (file.write(pending_) == pending_.size() && file.flush())
+        return true;
+    NoteWriteFailure(ShortWriteError());
+    return false;
 }
 
 TextInput OpenForInput(const QString& path)
@@ -338,13 +445,22 @@ bool DeleteFile(const QString& path)
             return true;
         bool allGone = true;
         const QStringList files = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
-        for (const QString& name : files)
-            allGone = folder.remove(name) && allGone;
+        for (const QString& name : files) {
+            errno = 0;
+            if (!folder.remove(name)) {
+                NoteWriteFailure(errno);
+                allGone = false;
+            }
+        }
         return allGone;
     }
     if (!IsFile(fullPath))
         return true;
-    return QFile::remove(fullPath);
+    errno = 0;
+    if (QFile::remove(fullPath))
+        return true;
+    NoteWriteFailure(errno);
+    return false;
 }
 
 bool DeleteWithBackup(const QString& path)
@@ -360,7 +476,14 @@ bool MakeFolder(const QString& path)
     if (info.exists())
         return info.isDir();
     // Another copy of the program starting beside this one may make it first: a folder is a folder.
-    return QDir().mkdir(fullPath) || QFileInfo(fullPath).isDir();
+    errno = 0;
+    if (QDir().mkdir(fullPath))
+        return true;
+    const int error = errno;
+    if (QFileInfo(fullPath).isDir())
+        return true;
+    NoteWriteFailure(error);
+    return false;
 }
 
 bool ReplaceWithTemp(const QString& path)
@@ -370,7 +493,11 @@ bool ReplaceWithTemp(const QString& path)
 
 bool ReplaceWithScratch(const QString& path, const QString& scratchPath)
 {
-    if (!IsFile(AppPath(scratchPath)) || !RenameOver(AppPath(scratchPath), AppPath(path)))
+    if (!IsFile(AppPath(scratchPath))) {
+        NoteWriteFailure(0);
+        return false;
+    }
+    if (!RenameOver(AppPath(scratchPath), AppPath(path)))
         return false;
     // The backup copy goes only once the new file is in place.
     DeleteFile(BackupPathOf(path));
@@ -383,8 +510,11 @@ bool WriteCompactedCopy(const QString& path, int recordLength,
 {
     RecordFile source = recordLength == 297 ? GetRecordCount(path) : OpenForRandom(path, recordLength);
     QFile leftover(AppPath(scratchPath));
-    if (leftover.exists() && !leftover.resize(0))
+    errno = 0;
+    if (leftover.exists() && !leftover.resize(0)) {
+        NoteWriteFailure(errno);
         return false;
+    }
     RecordFile scratch = OpenForRandom(scratchPath, recordLength);
     if (!source.IsOpen() || !scratch.IsOpen())
         return false;
@@ -451,9 +581,15 @@ bool SyncFolderOf(const QString& fullPath)
 bool SyncToDisk(const QString& path)
 {
     QFile file(AppPath(path));
-    if (!file.open(QIODevice::ReadWrite))
+    errno = 0;
+    if (!file.open(QIODevice::ReadWrite)) {
+        NoteWriteFailure(errno);
         return false;
+    }
+    errno = 0;
     const bool synced = SyncOpenFile(file);
+    if (!synced)
+        NoteWriteFailure(ShortWriteError());
     file.close();
     return synced && SyncFolderOf(AppPath(path));
 }

@@ -22,9 +22,13 @@ enum class FileState { Present, Missing, NotRestored };
 FileState FileStateOf(const QString& path);
 // Why a missing file's backup copy could not be put back: the copy cannot be read (no
 // permission, a damaged disk), a folder or other entry stands in the file's place, or the file
-// could not be written (a full disk, a folder that may not be written to).
-enum class RestoreFault { BackupUnreadable, PlaceTaken, NotWritten };
+// could not be written (a full disk, a folder that may not be written to; LastWriteFault tells).
+// BackupNotAFile: a folder or other entry stands where the backup copy belongs.
+enum class RestoreFault { BackupUnreadable, PlaceTaken, NotWritten, BackupNotAFile };
 RestoreFault WhyNotRestored(const QString& path);
+// True when a file is missing and what stands in its backup copy's place cannot be used: a
+// copy that could not be put back (NotRestored), or an entry that is not a file.
+bool BackupUnusable(const QString& path);
 // True when the file exists (FileStateOf says Present). A folder of that name is not a file.
 bool FileExists(const QString& path);
 // Copies a file over the destination (through a scratch file, so a failed copy leaves the
@@ -77,10 +81,28 @@ private:
     bool closed_ = false;
 };
 
-// A seam for tests, empty in the program: asked with the full path before a text output is
-// written; true makes that write fail as a full disk would (everything runs as root in tests,
-// where no permission stops a write).
+// A seam for tests, empty in the program: asked with the full path before a text output or a
+// record is written; true makes that write fail with the error number
+// FailingWriteError() holds, a full disk (ENOSPC) unless a test sets another (everything runs as
+// root in tests, where no permission stops a write).
 std::function<bool(const QString& fullPath)>& FailingWrites();
+int& FailingWriteError();
+
+// Why a write failed, as far as the system told: the disk is full (or a write stopped short),
+// permission to write is refused, or something else (a folder in the file's place, a damaged
+// disk).
+enum class WriteFault { Other, DiskFull, NoPermission };
+// The fault an error number (errno) stands for; 0 stands for no known cause.
+WriteFault WriteFaultOf(int error);
+// Every write here that fails notes its error number, so the box telling the user can name the
+// cause; code that writes a file by other means notes its own failures the same way.
+void NoteWriteFailure(int error);
+WriteFault LastWriteFault();
+// The line a box about a failed write ends with: the cause in the user's words and what to do
+// about it ("The disk is full: make room on it."). thenWhat, when given, is the step after
+// ("..., then try again.").
+QString WriteFailureAdvice(WriteFault fault, const QString& thenWhat = QString());
+QString WriteFailureAdvice(const QString& thenWhat = QString());
 
 TextInput OpenForInput(const QString& path);
 // The whole file into `bytes`, reusing the room it already has, so a reader of many files

@@ -1,11 +1,13 @@
 #include "core/RecordFile.h"
 
+#include "core/FileAccess.h"
 #include "platform/CodePage.h"
 
 #include <QFile>
 #include <QtEndian>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 
@@ -14,8 +16,11 @@ RecordFile::RecordFile() = default;
 RecordFile::RecordFile(const QString& fullPath, qint64 recordLength)
     : file_(std::make_unique<QFile>(fullPath)), recordLength_(recordLength)
 {
-    if (!file_->open(QIODevice::ReadWrite))
+    errno = 0;
+    if (!file_->open(QIODevice::ReadWrite)) {
+        NoteWriteFailure(errno);
         file_.reset();
+    }
 }
 
 RecordFile::RecordFile(RecordFile&&) noexcept = default;
@@ -58,9 +63,16 @@ bool RecordFile::Write(qint64 recordNumber, const QByteArray& record)
     QByteArray bytes = record.left(recordLength_);
     if (bytes.size() < recordLength_)
         bytes.append(QByteArray(recordLength_ - bytes.size(), ' '));
-    if (!file_->seek((recordNumber - 1) * recordLength_))
+    if (FailingWrites() && FailingWrites()(file_->fileName())) {
+        NoteWriteFailure(FailingWriteError());
         return false;
-    return file_->write(bytes) == recordLength_ && file_->flush();
+    }
+    errno = 0;
+    if (file_->seek((recordNumber - 1) * recordLength_) && file_->write(bytes) == recordLength_ && file_->flush())
+        return true;
+    // A write that stopped short without an error number ran out of room.
+    NoteWriteFailure(errno != 0 ? errno : ENOSPC);
+    return false;
 }
 
 void RecordFile::Close()
@@ -75,7 +87,13 @@ qint64 RecordFile::Size() const
 
 bool RecordFile::Truncate(qint64 length)
 {
-    return file_ && file_->resize(length);
+    if (!file_)
+        return false;
+    errno = 0;
+    if (file_->resize(length))
+        return true;
+    NoteWriteFailure(errno);
+    return false;
 }
 
 qint64 RecordCountForLength(qint64 fileLength, qint64 recordLength)

@@ -62,8 +62,7 @@ void ShowMessage(const QString& prompt, const QString& title)
 
 void ShowWriteFailure(const QString& whatFailed, const QString& title)
 {
-    MsgBox(whatFailed + QStringLiteral("\nCheck that the program folder may be written to."), MsgButtons::OkOnly,
-           MsgIcon::Exclamation, title);
+    MsgBox(whatFailed + QLatin1Char('\n') + WriteFailureAdvice(), MsgButtons::OkOnly, MsgIcon::Exclamation, title);
 }
 
 QString FewLines(const QStringList& lines)

@@ -22,7 +22,8 @@ void ShowInvalidCalendar();
 QString JoinNameParts(const QString& title, const QString& firstName, const QString& middleInitial,
                       const QString& lastName);
 void ShowMessage(const QString& prompt, const QString& title);
-// Tells the user that something could not be written: what failed, then where to look.
+// Tells the user that something could not be written: what failed, then the cause of the last
+// failed write and what to do (WriteFailureAdvice).
 void ShowWriteFailure(const QString& whatFailed, const QString& title = QStringLiteral("Save Failed"));
 // A list that grows with the data, one a line, cut for a message box: the first few lines,
 // then how many more there are, so that no box outgrows the screen.

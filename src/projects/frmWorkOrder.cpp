@@ -210,7 +210,7 @@ void frmWorkOrder::mnuAccount_Click()
 void frmWorkOrder::SaveNarrativeTemplate()
 {
     if (!::SaveNarrativeTemplate(txtWONarrative->toPlainText())) {
-        MsgBox(QStringLiteral("The Template could not be Saved"), MsgButtons::OkOnly, MsgIcon::Exclamation,
+        MsgBox(QStringLiteral("The Template could not be Saved\n") + WriteFailureAdvice(), MsgButtons::OkOnly, MsgIcon::Exclamation,
                QStringLiteral("Template not Saved"));
         return;
     }

@@ -1,6 +1,7 @@
 // Accept on the blocking screen: the question, the check of every day, and the writing.
 #include "scheduling/frmBlock.h"
 
+#include "core/FileAccess.h"
 #include "core/SharedState.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
@@ -102,7 +103,7 @@ void frmBlock::ShowRequestStop(const BlockRequestResult& result, bool allTeams)
         prompt = QStringLiteral("The day file of %1 for %2 cannot be read.").arg(team, dayText);
         break;
     default:
-        prompt = QStringLiteral("The day file of %1 for %2 could not be written.").arg(team, dayText);
+        prompt = QStringLiteral("The day file of %1 for %2 could not be written.\n").arg(team, dayText) + WriteFailureAdvice();
         break;
     }
     if (!result.NotPutBack.isEmpty()) {

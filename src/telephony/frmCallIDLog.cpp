@@ -2,6 +2,7 @@
 #include "telephony/frmCallID.h"
 
 #include "core/DialService.h"
+#include "core/FileAccess.h"
 #include "core/Navigation.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
@@ -115,8 +116,8 @@ void frmCallID::ParseCallerID()
     if (AppendCall({call->Name, call->Number, time}) == 0 && !WriteFailureTold()) {
         // Calls go on being shown; the user learns once that they are not kept.
         WriteFailureTold() = true;
-        MsgBox(QStringLiteral("The call could not be written to the call log, TelCall.txt.\n"
-                              "Calls are still shown here but are not kept."),
+        MsgBox(QStringLiteral("The call could not be written to the call log, TelCall.txt.\n") + WriteFailureAdvice()
+                   + QStringLiteral("\nCalls are still shown here but are not kept."),
                MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Call Log"));
     }
 
@@ -162,7 +163,7 @@ void frmCallID::cmdClear_Click()
     if (answer == MsgAnswer::Yes) {
         CallCount = 0;
         if (!ClearCallLog())
-            MsgBox(QStringLiteral("The call log, TelCall.txt, could not be deleted."), MsgButtons::OkOnly,
+            MsgBox(QStringLiteral("The call log, TelCall.txt, could not be deleted.\n") + WriteFailureAdvice(), MsgButtons::OkOnly,
                    MsgIcon::Exclamation, QStringLiteral("Clear Call List"));
         ResetDisplay();
         cmdExit->setEnabled(true);

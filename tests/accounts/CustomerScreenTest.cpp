@@ -2,6 +2,7 @@
 
 #include "accounts/CustomerRecords.h"
 #include "app/frmStartup.h"
+#include "core/FileAccess.h"
 #include "core/QtPrinters.h"
 #include "core/Settings.h"
 #include "platform/TextBox.h"
@@ -21,6 +22,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QtTest/QTest>
+
+#include <cerrno>
+#include <filesystem>
 
 namespace {
 
@@ -115,6 +119,38 @@ TEST_F(CustomerScreenTest, EmptyFolderOffersAFirstCustomerAndCreatesNoFile)
     TypeIndividual(screen, "C2", "Ann", "Jones");
     screen.SaveCustomer();
     EXPECT_EQ(CustomerMarks(), QStringList({"C1  ", "C2  "}));
+}
+
+TEST_F(CustomerScreenTest, AMissingCustomerFileWhoseBackupCannotBeUsedIsNotTakenForAnEmptyOne)
+{
+    // A folder stands where the backup copy belongs; it is left as it is.
+    MakeFolders("/Backup/CustomerData.txt/in the way");
+    Script().Queue(MsgAnswer::Ok);
+    frmCustomer& screen = ShowOnEmptyFolder();
+    ASSERT_EQ(Titles(), QStringList({"File Not Restored", "Create Customers", "No Customer File Found",
+                                     "No Customer File Found"}));
+    EXPECT_EQ(Script().Shown()[0].Prompt, "Your Customer File is missing and its Backup copy could not be used\n"
+                                          "The Backup copy, Backup/CustomerData.txt, is not a file: move it away, "
+                                          "then open this screen again");
+    EXPECT_TRUE(IsFolder("/Backup/CustomerData.txt/in the way"));
+
+    // A backup copy that cannot be put back is the only good copy: the first customer's save
+    // makes no file over it, and says why.
+    screen.Hide();
+    std::filesystem::remove_all(FullPath("/Backup/CustomerData.txt").toStdString());
+    const QByteArray backup = QByteArray("A1").leftJustified(CustomerRecord::Length, ' ');
+    WriteFile("/Backup/CustomerData.txt", backup);
+    MakeFolders("/CustomerData.txt");
+    Script().Queue(MsgAnswer::Ok);
+    ShowOnEmptyFolder();
+    EXPECT_EQ(Titles().mid(4, 2), QStringList({"File Not Restored", "Create Customers"}));
+    TypeIndividual(screen, "C1", "John", "Smith");
+    Script().Queue(MsgAnswer::Ok);
+    screen.SaveCustomer();
+    EXPECT_EQ(Script().Shown().last().Prompt,
+              "The Customer could not be saved: CustomerData.txt is missing and its Backup copy could not be put back\n"
+              "Something that is not a file stands in its place: move CustomerData.txt away, then try again");
+    EXPECT_EQ(ReadFile("/Backup/CustomerData.txt"), backup);
 }
 
 TEST_F(CustomerScreenTest, TwoNewIndividualsInARowAreBothKeptWithoutAGap)
@@ -501,6 +537,31 @@ TEST_F(CustomerFilesStayPairedTest, ASaveThatCannotReachEveryFileWritesNone)
     EXPECT_EQ(Script().Shown().last().Title, "Save Failed");
     EXPECT_EQ(ReadFile("/CustomerData.txt"), customers);
     EXPECT_EQ(ReadFile("/ContractInfo.txt"), contracts);
+}
+
+TEST_F(CustomerFilesStayPairedTest, AFailedSaveNamesTheCauseOfThatFailure)
+{
+    SeedCustomer(1, "A1", "Firm1");
+    frmCustomer& screen = ShowScreen();
+    const QByteArray before = ReadFile("/CustomerData.txt");
+    const QString customers = FullPath("/CustomerData.txt");
+    FailingWrites() = [&customers](const QString& path) { return path == customers; };
+    screen.txtCustomer[1]->setText("Firm1 renamed");
+    auto saveFailure = [&] {
+        Script().Queue(MsgAnswer::Ok);
+        screen.SaveCustomer();
+        return Script().Shown().last().Prompt;
+    };
+    EXPECT_EQ(saveFailure(), "The Customer could not be saved.\nThe disk is full: make room on it.");
+    FailingWriteError() = EACCES;
+    EXPECT_EQ(saveFailure(), "The Customer could not be saved.\n"
+                             "Writing in the program folder is not permitted: ask for permission to write in it.");
+    // A folder in a file's place is neither: the cause of the failure before is not repeated.
+    FailingWrites() = nullptr;
+    QFile::remove(FullPath("/CycleInfo.txt"));
+    MakeFolders("/CycleInfo.txt");
+    EXPECT_EQ(saveFailure(), "The Customer could not be saved.\nCheck that the program folder may be written to.");
+    EXPECT_EQ(ReadFile("/CustomerData.txt"), before);
 }
 
 TEST_F(CustomerFilesStayPairedTest, ADeleteIsRefusedWhileAFileIsGoneAtTheMomentOfTheDelete)

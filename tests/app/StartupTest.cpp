@@ -153,6 +153,22 @@ TEST_F(StartupTest, ASecondCopyIsRefusedBeforeAnythingElseRuns)
     EXPECT_FALSE(SingleInstanceLock().TryAcquire());
 }
 
+TEST_F(StartupTest, ALockFileThatCannotBeMadeIsNoRunningCopy)
+{
+    // As in a folder that may not be written to: the lock file cannot be made, and no copy runs.
+    MakeFolders("/Scheduler.lock");
+    Script().Queue(MsgAnswer::Ok);
+
+    EXPECT_FALSE(Main());
+    ASSERT_EQ(Script().Shown().size(), 1);
+    EXPECT_EQ(Script().Shown()[0].Title, "Program Folder");
+    EXPECT_EQ(Script().Shown()[0].Prompt,
+              "Construction Scheduler cannot write in its folder:\n" + QDir::toNativeSeparators(QDir(FullPath("/")).canonicalPath()) +
+                  "\nCheck that the program folder may be written to, then start it again.");
+    EXPECT_TRUE(IsFolder("/Scheduler.lock"));
+    EXPECT_FALSE(IsFolder("/Backup/2026"));
+}
+
 TEST_F(StartupTest, EndProgramBacksUpTheSharedFilesAndUnloadsNewestFirst)
 {
     const QStringList names = BackupFileNames();

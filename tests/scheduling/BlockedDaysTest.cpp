@@ -347,7 +347,8 @@ TEST_F(BlockedDaysTest, AWriteThatFailsPutsBackTheDaysWrittenOrNamesThem)
         return path == monday;
     };
     Request(0, "Holiday", Friday, 3, {MsgAnswer::Yes, MsgAnswer::Ok});
-    EXPECT_EQ(LastPrompt(), "The day file of Framers for 3/9/2026 could not be written.\nThis Request will be aborted.");
+    EXPECT_EQ(LastPrompt(), "The day file of Framers for 3/9/2026 could not be written.\nThe disk is full: make room on it.\n"
+                            "This Request will be aborted.");
     EXPECT_EQ(fridayWrites, 2);
     EXPECT_EQ(ReadFile(DayFile(Friday)), friday);
     EXPECT_FALSE(Exists(DayFile(Monday)));
@@ -357,7 +358,7 @@ TEST_F(BlockedDaysTest, AWriteThatFailsPutsBackTheDaysWrittenOrNamesThem)
     putBackFails = true;
     Request(0, "Holiday", Friday, 3, {MsgAnswer::Yes, MsgAnswer::Ok});
     FailingWrites() = nullptr;
-    EXPECT_EQ(LastPrompt(), "The day file of Framers for 3/9/2026 could not be written.\n"
+    EXPECT_EQ(LastPrompt(), "The day file of Framers for 3/9/2026 could not be written.\nThe disk is full: make room on it.\n"
                             "These Days could not be put back and stay Blocked:\nFramers: 3/6/2026\n"
                             "This Request will be aborted.");
     EXPECT_EQ(ReadFile(DayFile(Friday)), BlockedDay("Holiday"));

@@ -1,5 +1,6 @@
 #include "support/ProgramFolderFixture.h"
 
+#include "core/FileAccess.h"
 #include "core/Settings.h"
 #include "core/SharedState.h"
 #include "platform/Clock.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <filesystem>
 
 void ProgramFolderTest::SetUp()
@@ -47,6 +49,9 @@ void ProgramFolderTest::ResetProgramState()
     ResetSettings();
     ResetLoadedProjects();
     ResetTeamDayState();
+    FailingWrites() = nullptr;
+    FailingWriteError() = ENOSPC;
+    NoteWriteFailure(0);
 }
 
 void ProgramFolderTest::SetToday(const QDate& date, const QTime& time)
