@@ -380,7 +380,8 @@ TEST_F(BlockedDaysTest, APutBackKeepsWhatAnotherProgramWroteSince)
     };
     Request(0, NoEventScheduled, Friday, 2, {MsgAnswer::Yes, MsgAnswer::Ok});
     FailingWrites() = nullptr;
-    EXPECT_EQ(LastPrompt(), "The day file of Framers for 3/9/2026 could not be written.\nThis Request will be aborted.");
+    EXPECT_EQ(LastPrompt(), "The day file of Framers for 3/9/2026 could not be written.\nThe disk is full: make room on it.\n"
+                            "This Request will be aborted.");
     QStringList putBack(12, "Vacation");
     putBack[4] = slip[4];
     EXPECT_EQ(ReadFile(DayFile(Friday)), Lines(putBack));
