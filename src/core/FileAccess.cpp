@@ -16,9 +16,12 @@
 #include <filesystem>
 #include <system_error>
 
-#ifdef Q_OS_UNIX
+#if defined(Q_OS_UNIX)
 #include <fcntl.h>
 #include <unistd.h>
+#elif defined(Q_OS_WIN)
+#include <io.h>
+#include <windows.h>
 #endif
 
 namespace {
@@ -41,19 +44,26 @@ QString RewriteCopyName(const QString& fileName)
     return fileName + QLatin1Char('.') + random + RewriteCopyTag;
 }
 
+// The file's bytes on the disk, not only handed to the system. A platform without a way to
+// ask for that cannot promise it, and says so.
 bool SyncOpenFile(QFile& file)
 {
     if (!file.flush())
         return false;
-#ifdef Q_OS_UNIX
+#if defined(Q_OS_UNIX)
     return ::fsync(file.handle()) == 0;
+#elif defined(Q_OS_WIN)
+    const HANDLE handle = reinterpret_cast<HANDLE>(::_get_osfhandle(file.handle()));
+    return handle != INVALID_HANDLE_VALUE && ::FlushFileBuffers(handle) != 0;
 #else
-    return true;
+    return false;
 #endif
 }
 
 bool WriteWholeFile(const QString& fullPath, const QByteArray& bytes)
 {
+    if (FailingWrites() && FailingWrites()(fullPath))
+        return false;
     // A link is written through, as its target is the file meant.
     QFileInfo target(fullPath);
     for (int depth = 0; depth < 32 && target.isSymLink(); ++depth)
@@ -84,8 +94,8 @@ bool WriteWholeFile(const QString& fullPath, const QByteArray& bytes)
         QFile::remove(copyPath);
         return false;
     }
-    SyncFolderOf(finalPath);
-    return true;
+    // The new file is in place, but a power cut could still take its name back.
+    return SyncFolderOf(finalPath);
 }
 
 bool RenameOver(const QString& fromFullPath, const QString& toFullPath)
@@ -212,10 +222,10 @@ bool TextOutput::Close()
     if (closed_)
         return true;
     closed_ = true;
-    if (FailingWrites() && FailingWrites()(fullPath_))
-        return false;
     if (mode_ == Mode::Replace)
         return WriteWholeFile(fullPath_, pending_);
+    if (FailingWrites() && FailingWrites()(fullPath_))
+        return false;
     QFile file(fullPath_);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return false;

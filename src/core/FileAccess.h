@@ -77,9 +77,9 @@ private:
     bool closed_ = false;
 };
 
-// A seam for tests, empty in the program: asked with the full path before a text output is
-// written; true makes that write fail as a full disk would (everything runs as root in tests,
-// where no permission stops a write).
+// A seam for tests, empty in the program: asked with the full path before a text output or a
+// whole-file copy is written; true makes that write fail as a full disk would (everything runs
+// as root in tests, where no permission stops a write).
 std::function<bool(const QString& fullPath)>& FailingWrites();
 
 TextInput OpenForInput(const QString& path);

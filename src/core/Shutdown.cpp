@@ -83,6 +83,7 @@ bool LooksDamaged(const QString& name, qint64 size)
 void BackupFileList()
 {
     QStringList kept;
+    QStringList stale;
     const QStringList held = ExitBackupHold() ? ExitBackupHold()() : QStringList();
     for (const QString& name : BackupFileNames()) {
         if (held.contains(name))
@@ -96,12 +97,18 @@ void BackupFileList()
             kept.append(file.mid(1));
             continue;
         }
-        // The copy replaces the old backup only once it is complete; a failure skips the file.
-        CopyAppFile(file, BackupPathOf(file));
+        // The copy replaces the old backup only once it is complete; a failure leaves the old one.
+        if (!CopyAppFile(file, BackupPathOf(file)))
+            stale.append(BackupPathOf(file).mid(1));
     }
     if (!kept.isEmpty())
         MsgBox(QStringLiteral("These files look damaged (empty or cut short), so their backup copies were kept:\n")
                    + kept.join(QLatin1Char('\n')),
+               MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Backup"));
+    if (!stale.isEmpty())
+        MsgBox(QStringLiteral("These backup copies could not be brought up to date and still hold the files of an "
+                              "earlier exit:\n")
+                   + stale.join(QLatin1Char('\n')),
                MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Backup"));
 }
 

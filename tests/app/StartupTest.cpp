@@ -169,8 +169,12 @@ TEST_F(StartupTest, EndProgramBacksUpTheSharedFilesAndUnloadsNewestFirst)
     static int ends;
     ends = 0;
     SetProgramEndAction([] { ++ends; });
+    Script().Queue(MsgAnswer::Ok);
     EndProgram();
 
+    // The copy that failed is named: its backup still holds an earlier exit's file.
+    ASSERT_EQ(Script().Shown().size(), 1);
+    EXPECT_TRUE(Script().Shown()[0].Prompt.endsWith(":\nBackup/AuxHeadings.txt")) << Script().Shown()[0].Prompt.toStdString();
     for (const QString& name : names) {
         if (name != "SoldItems" && name != "AuxHeadings") {
             EXPECT_EQ(ReadFile("/Backup/" + name + ".txt"), name.toUtf8()) << name.toStdString();
