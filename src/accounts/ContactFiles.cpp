@@ -29,9 +29,7 @@ bool WriteContact(qint64 number, const ContactRecord& record)
 
 bool RenameDataFile(const QString& oldName, const QString& newName)
 {
-    std::error_code error;
-    std::filesystem::rename(NativePath(AppPath(oldName)), NativePath(AppPath(newName)), error);
-    return !error;
+    return RenameOver(oldName, newName);
 }
 
 bool DeleteContactRecord(qint64 number)

@@ -436,6 +436,11 @@ void frmCustomer::ShowCustomerFileFault(const CustomerFileOutcome& outcome)
         ShowWriteFailure(QStringLiteral("The Customer could not be deleted: %1 could not be written.").arg(outcome.File),
                          QStringLiteral("Delete Failed"));
         return;
+    case CustomerFileFault::ChangedMeanwhile:
+        MsgBox(QStringLiteral("The Customer was not deleted: another program changed %1 meanwhile\n"
+                              "Every Customer File is as it was. Try again").arg(outcome.File),
+               MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Delete Failed"));
+        return;
     case CustomerFileFault::Unsettled:
         MsgBox(QStringLiteral("A Customer delete could not be finished: the Customer Files must be repaired\n"
                               "Make sure the program folder can be written to, then try again"),

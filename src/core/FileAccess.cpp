@@ -1,5 +1,6 @@
 #include "core/FileAccess.h"
 
+#include "core/FileChange.h"
 #include "core/SharedState.h"
 #include "platform/FolderSync.h"
 #include "platform/NativePath.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-bool RenameOver(const QString& fromFullPath, const QString& toFullPath);
+bool RenameFullPath(const QString& fromFullPath, const QString& toFullPath);
 
 bool IsFile(const QString& fullPath)
 {
@@ -90,7 +91,7 @@ bool WriteWholeFile(const QString& fullPath, const QByteArray& bytes)
         copy.setPermissions(target.permissions());
     const bool written = copy.write(bytes) == bytes.size() && SyncOpenFile(copy);
     copy.close();
-    if (!written || !RenameOver(copyPath, finalPath)) {
+    if (!written || !RenameFullPath(copyPath, finalPath)) {
         QFile::remove(copyPath);
         return false;
     }
@@ -98,7 +99,7 @@ bool WriteWholeFile(const QString& fullPath, const QByteArray& bytes)
     return SyncFolderOf(finalPath);
 }
 
-bool RenameOver(const QString& fromFullPath, const QString& toFullPath)
+bool RenameFullPath(const QString& fromFullPath, const QString& toFullPath)
 {
     std::error_code error;
     std::filesystem::rename(NativePath(fromFullPath), NativePath(toFullPath), error);
@@ -112,13 +113,27 @@ QString BackupPathOf(const QString& path)
     return QStringLiteral("/Backup") + NormalizeRelativePath(path);
 }
 
+bool IsPlainFile(const QString& path)
+{
+    return IsFile(AppPath(path));
+}
+
+bool RenameOver(const QString& from, const QString& to)
+{
+    return RenameFullPath(AppPath(from), AppPath(to));
+}
+
 FileState FileStateOf(const QString& path)
 {
-    if (IsFile(AppPath(path)))
+    if (IsPlainFile(path))
         return FileState::Present;
     const QString backup = BackupPathOf(path);
-    if (!IsFile(AppPath(backup)))
+    if (!IsPlainFile(backup))
         return FileState::Missing;
+    // The backup copy may be older than what a change cut short left; it waits until the
+    // change is settled.
+    if (IsHeldByPendingChange(path))
+        return FileState::NotRestored;
     return CopyAppFile(backup, path) ? FileState::Present : FileState::NotRestored;
 }
 
@@ -380,7 +395,7 @@ bool ReplaceWithTemp(const QString& path)
 
 bool ReplaceWithScratch(const QString& path, const QString& scratchPath)
 {
-    if (!IsFile(AppPath(scratchPath)) || !RenameOver(AppPath(scratchPath), AppPath(path)))
+    if (!IsPlainFile(scratchPath) || !RenameOver(scratchPath, path))
         return false;
     // The backup copy goes only once the new file is in place.
     DeleteFile(BackupPathOf(path));

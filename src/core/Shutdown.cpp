@@ -1,6 +1,7 @@
 #include "core/Shutdown.h"
 
 #include "core/FileAccess.h"
+#include "core/FileChange.h"
 #include "core/SharedState.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramFolder.h"
@@ -23,12 +24,6 @@ void (*&EndAction())()
     return action;
 }
 
-QStringList (*&ExitBackupHold())()
-{
-    static QStringList (*held)() = nullptr;
-    return held;
-}
-
 bool& EndedFlag()
 {
     static bool ended = false;
@@ -49,11 +44,6 @@ QStringList BackupFileNames()
             QStringLiteral("LogoSettings"), QStringLiteral("Phone"), QStringLiteral("MyBusinessData"),
             QStringLiteral("PrintColors"), QStringLiteral("SoldItems"), QStringLiteral("MyWebSite"),
             QStringLiteral("TaxRecords"), QStringLiteral("SpeedNumbers")};
-}
-
-void SetExitBackupHold(QStringList (*held)())
-{
-    ExitBackupHold() = held;
 }
 
 void BackupSharedFiles()
@@ -84,11 +74,13 @@ void BackupFileList()
 {
     QStringList kept;
     QStringList stale;
-    const QStringList held = ExitBackupHold() ? ExitBackupHold()() : QStringList();
+    // A file a change of several files cut short still names may be of another age than the
+    // files changed with it: its backup copy stays as it is until the change is settled.
+    const QStringList held = FilesHeldByPendingChanges();
     for (const QString& name : BackupFileNames()) {
-        if (held.contains(name))
-            continue;
         const QString file = QLatin1Char('/') + name + QStringLiteral(".txt");
+        if (held.contains(file, Qt::CaseInsensitive))
+            continue;
         const QFileInfo info(AppPath(file));
         if (!info.isFile())
             continue;
