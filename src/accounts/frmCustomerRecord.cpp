@@ -107,7 +107,7 @@ void frmCustomer::SaveCustomer()
         txtCustomer[0]->setFocus();
         return;
     }
-    if (!FindShownCustomer()) {
+    if (!SettleAndFindShownCustomer()) {
         RecordValid = 0;
         return;
     }
@@ -379,7 +379,7 @@ bool frmCustomer::CustomerFilesSettled()
     return false;
 }
 
-bool frmCustomer::FindShownCustomer()
+bool frmCustomer::SettleAndFindShownCustomer()
 {
     if (!CustomerFilesSettled())
         return false;
@@ -451,7 +451,7 @@ void frmCustomer::ShowCustomerFileFault(const CustomerFileOutcome& outcome)
 
 void frmCustomer::mnuDelete_Click()
 {
-    if (!FindShownCustomer())
+    if (!SettleAndFindShownCustomer())
         return;
     // The files as they are now, the backup copies tried, not as the screen found them.
     if (const CustomerFileOutcome missing = CheckCustomerFilesThere(); !missing) {

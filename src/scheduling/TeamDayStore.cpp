@@ -293,7 +293,7 @@ bool WriteDayChanges(const QDate& day, const QString& team, const std::array<QSt
     return true;
 }
 
-DayAccess CheckDayAccess(const QDate& day, const QString& team)
+DayAccess MakeDayFolderAndCheckAccess(const QDate& day, const QString& team)
 {
     if (!BuildDayPath(day, team))
         return DayAccess::Unwritable;

@@ -90,9 +90,11 @@ bool SaveTeamDay(const QDate& day, const QString& team);
 // reloaded from the file. DaySlots then holds the day as the file has it.
 bool WriteDayChanges(const QDate& day, const QString& team, const std::array<QString, 13>& base,
                      const std::array<QString, 13>& target);
-// Whether the day's file may be read and replaced: missing, or a plain file that reads and may
-// be replaced in its folder. Anything else in its place (a folder, a pipe) cannot be read.
-DayAccess CheckDayAccess(const QDate& day, const QString& team);
+// Makes the day's year and team folders where missing, then tells whether the day's file may
+// be read and replaced: missing, or a plain file that reads and may be replaced in its folder.
+// Anything else in its place (a folder, a pipe) cannot be read; a team not in the team list has
+// no day files and is Unwritable.
+DayAccess MakeDayFolderAndCheckAccess(const QDate& day, const QString& team);
 // The box that refuses a booking on an hour taken meanwhile.
 void ShowSlotTaken();
 // The slots of the file at DayFilePath without touching DaySlots: entry i holds slot i + 1;
