@@ -17,14 +17,6 @@
 #include <filesystem>
 #include <system_error>
 
-#if defined(Q_OS_UNIX)
-#include <fcntl.h>
-#include <unistd.h>
-#elif defined(Q_OS_WIN)
-#include <io.h>
-#include <windows.h>
-#endif
-
 namespace {
 
 bool RenameFullPath(const QString& fromFullPath, const QString& toFullPath);
@@ -49,16 +41,7 @@ QString RewriteCopyName(const QString& fileName)
 // ask for that cannot promise it, and says so.
 bool SyncOpenFile(QFile& file)
 {
-    if (!file.flush())
-        return false;
-#if defined(Q_OS_UNIX)
-    return ::fsync(file.handle()) == 0;
-#elif defined(Q_OS_WIN)
-    const HANDLE handle = reinterpret_cast<HANDLE>(::_get_osfhandle(file.handle()));
-    return handle != INVALID_HANDLE_VALUE && ::FlushFileBuffers(handle) != 0;
-#else
-    return false;
-#endif
+    return file.flush() && SyncFileOnDisk(file.handle());
 }
 
 bool WriteWholeFile(const QString& fullPath, const QByteArray& bytes)
