@@ -30,11 +30,7 @@ bool WriteContact(qint64 number, const ContactRecord& record)
 
 bool RenameDataFile(const QString& oldName, const QString& newName)
 {
-    std::error_code error;
-    std::filesystem::rename(NativePath(AppPath(oldName)), NativePath(AppPath(newName)), error);
-    if (error)
-        NoteWriteFailure(error.value());
-    return !error;
+    return RenameOver(oldName, newName);
 }
 
 bool DeleteContactRecord(qint64 number)

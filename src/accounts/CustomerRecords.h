@@ -8,6 +8,8 @@
 #include <initializer_list>
 #include <optional>
 
+struct FileChangeKind;
+
 // The customer accounts: three record files kept in step record by record.
 // "CustomerData.txt" is this program's own; "ContractInfo.txt" and "CycleInfo.txt" hold the
 // sibling invoicer's billing data, which this program creates with defaults, carries unchanged
@@ -153,7 +155,7 @@ bool SaveCustomerRecords(qint64 number, const CustomerRecord& record);
 
 // What a change of the three files came to; true when it was made. `File` names the file the
 // user has to know of: the one missing, or the one that could not be written ("Temp.txt").
-enum class CustomerFileFault { None, Missing, NotRestored, NotWritten, Unsettled };
+enum class CustomerFileFault { None, Missing, NotRestored, NotWritten, Unsettled, ChangedMeanwhile };
 struct CustomerFileOutcome {
     CustomerFileFault Fault = CustomerFileFault::None;
     QString File;
@@ -168,23 +170,25 @@ CustomerFileOutcome CheckCustomerFilesThere();
 // together), and the invoicer's active-account file of the account number stored in it, when
 // that number is safe as a file name. Refused, with the three files as they were, while one of
 // them is missing or a delete cut short before cannot be settled (Unsettled); NotWritten, with
-// the three files as they were, when a copy or a marker could not be written. Unsettled also
+// the three files as they were, when a copy or a marker could not be written; ChangedMeanwhile,
+// likewise, when another program changed one of them (other than by adding records at its end)
+// while the delete ran. Unsettled also
 // when a cut-short delete of its own could be neither finished nor undone.
 CustomerFileOutcome DeleteCustomer(qint64 number);
 
 // The marker a delete leaves while it replaces the three files.
 inline const QString CustomerDeleteMarkerPath = QStringLiteral("/CUSTOMER.DEL");
 // Finishes or undoes a delete that was cut short, so the three files are all as before it or all
-// as after it: finished only when each copy is exactly one record shorter than the old file kept
-// aside and the three still pair, else the old files go back. True when there was none or it is
+// as after it: finished when each copy is whole (the size its marker gives) or has taken its
+// file's place, else the old files go back. True when there was none or it is
 // settled; false (neither could be done) leaves every file and the marker for the next try, and
 // nothing may be written to the three files until then.
 bool RecoverCustomerDelete();
 // The same at start-up, which also removes the copies of a delete cut short before its marker.
 bool SettleCustomerDeleteAtStart();
-// The customer files whose backup copies must stay as they are: all three while a cut-short
-// delete cannot be settled (their files are of mixed age), else none.
-QStringList CustomerFilesHeldFromBackup();
+// The customer delete's change of several files, registered at start so that its marker holds
+// the three files from the restore and the exit backup until it is settled.
+const FileChangeKind& CustomerDeleteKind();
 // The name of the first of the three files that is missing while its backup copy could not be
 // put back ("ContractInfo.txt"); empty when there is none.
 QString CustomerFileNotRestored();

@@ -172,9 +172,9 @@ private:
     // must be repaired, while it cannot be settled.
     bool CustomerFilesSettled();
     // Settles a cut-short delete, then finds the customer shown again by the account number on
-    // file, as records may have moved; false, with the user told and the screen reloaded, when
-    // it was the customer deleted.
-    bool FindShownCustomer();
+    // file, as records may have moved (reloading the account list when it moved); false, with the
+    // user told and the screen reloaded, when it was the customer deleted.
+    bool SettleAndFindShownCustomer();
     // Tells the user why a change of the customer files was refused or failed, naming the file.
     void ShowCustomerFileFault(const struct CustomerFileOutcome& outcome);
 

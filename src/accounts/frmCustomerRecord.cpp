@@ -111,7 +111,7 @@ void frmCustomer::SaveCustomer()
         txtCustomer[0]->setFocus();
         return;
     }
-    if (!FindShownCustomer()) {
+    if (!SettleAndFindShownCustomer()) {
         RecordValid = 0;
         return;
     }
@@ -406,7 +406,7 @@ bool frmCustomer::CustomerFilesSettled()
     return false;
 }
 
-bool frmCustomer::FindShownCustomer()
+bool frmCustomer::SettleAndFindShownCustomer()
 {
     if (!CustomerFilesSettled())
         return false;
@@ -463,6 +463,11 @@ void frmCustomer::ShowCustomerFileFault(const CustomerFileOutcome& outcome)
         ShowWriteFailure(QStringLiteral("The Customer could not be deleted: %1 could not be written.").arg(outcome.File),
                          QStringLiteral("Delete Failed"));
         return;
+    case CustomerFileFault::ChangedMeanwhile:
+        MsgBox(QStringLiteral("The Customer was not deleted: another program changed %1 meanwhile\n"
+                              "Every Customer File is as it was. Try again").arg(outcome.File),
+               MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Delete Failed"));
+        return;
     case CustomerFileFault::Unsettled:
         MsgBox(QStringLiteral("A Customer delete could not be finished: the Customer Files must be repaired\n")
                    + WriteFailureAdvice(QStringLiteral("try again")),
@@ -473,7 +478,7 @@ void frmCustomer::ShowCustomerFileFault(const CustomerFileOutcome& outcome)
 
 void frmCustomer::mnuDelete_Click()
 {
-    if (!FindShownCustomer())
+    if (!SettleAndFindShownCustomer())
         return;
     // The files as they are now, the backup copies tried, not as the screen found them.
     if (const CustomerFileOutcome missing = CheckCustomerFilesThere(); !missing) {

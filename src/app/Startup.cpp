@@ -10,6 +10,7 @@
 #include "app/frmStartup.h"
 #include "core/DataUpkeep.h"
 #include "core/FileAccess.h"
+#include "core/FileChange.h"
 #include "core/Navigation.h"
 #include "core/Routines.h"
 #include "core/Settings.h"
@@ -179,6 +180,7 @@ void ClearRewriteLeftovers()
     const QStringList sharedFiles = {
         CustomerDataPath, ContractInfoPath, CycleInfoPath, CustomerDeleteMarkerPath,
         QStringLiteral("/CUSTOMER.OLD"), QStringLiteral("/CYCLE.OLD"), QStringLiteral("/CONTRACT.OLD"),
+        QStringLiteral("/CUSTOMER.TMP"), QStringLiteral("/Temp.txt"), QStringLiteral("/ContractTemp.txt"),
         VendorDataPath, AuxHeadingsPath, AssignmentsPath, ConstructionSettingsPath(), LegacySettingsPath,
         PromptsPath, PrintColorsPath, BusinessDataPath, CharacteristicsPath, CompanyLogoPath, LogoSettingsPath,
         TemporaryFilePath, WebShortcutPath, ProjectRecordsPath, SlipsPath, MeetingsPath, PurgedDatePath,
@@ -431,7 +433,6 @@ bool Main()
     RegisterRoutineScreens();
     RegisterScreens();
 
-    CreateDataFolders();
     CreateSiblingFolders();
     CreateDocumentFolders();
 
@@ -439,29 +440,28 @@ bool Main()
     splash.Show();
     splash.repaint();
 
-    if (!CheckPrevInstance()) {
-        WaitForAccountFolders();
+    if (!CheckPrevInstance())
         return false;
-    }
     // Only the copy that holds the lock may take a writer's copy for a leftover.
     ClearRewriteLeftovers();
 
-    // A customer delete cut short is settled before any screen pairs customers with billing
-    // records; only the copy that holds the lock may touch it.
-    SetExitBackupHold(&CustomerFilesHeldFromBackup);
+    // A change of several files cut short is settled before anything reads, restores or writes
+    // the files it names: before the folder pass reads the customers, before any screen pairs
+    // customers with billing records, before anything reads the teams' files. Until then, and
+    // while it cannot be settled, its files are restored from no backup copy nor copied to one.
+    RegisterFileChange(CustomerDeleteKind());
+    RegisterFileChange(TeamDeleteChange());
     if (!SettleCustomerDeleteAtStart())
         MsgBox(QStringLiteral("A customer delete that was cut short could be neither finished nor undone.\n"
-                              "Every customer file is left as it is, and no customer is saved or deleted until it is "
-                              "settled.\n")
-                   + WriteFailureAdvice(),
+                              "Every customer file is left as it is, none is restored from the Backup folder, and no "
+                              "customer is saved or deleted until it is settled.\n")
+                   + WriteFailureAdvice()
+                   + QStringLiteral("\nCheck that CustomerData.txt, ContractInfo.txt and CycleInfo.txt are there."),
                MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Customer Files"));
-
-    // A team delete cut short is settled before anything reads or writes the teams' files.
-    if (!SettleTeamDeleteAtStart()) {
-        WaitForAccountFolders();
+    if (!SettleTeamDeleteAtStart())
         return false;
-    }
 
+    CreateDataFolders();
     if (!ReadAssignments())
         MsgBox(QStringLiteral("The team list, Assignto.txt, could not be read.\n"
                               "The teams cannot be shown or changed until it can be read."),

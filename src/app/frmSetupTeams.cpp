@@ -264,8 +264,10 @@ void frmSetup::cmdDelete_Click()
         return;
     }
     if (!deletion.Done) {
-        MsgBox(QStringLiteral("%1 could not be deleted:\n%2 could not be changed.\nThe Assignments were not changed.")
-                   .arg(name, deletion.Problem),
+        MsgBox(QStringLiteral("%1 could not be deleted:\n%2 %3.\nThe Assignments were not changed.")
+                   .arg(name, deletion.Problem,
+                        deletion.ChangedMeanwhile ? QStringLiteral("was changed by another program meanwhile")
+                                                  : QStringLiteral("could not be changed")),
                MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Delete Assignment"));
         return;
     }

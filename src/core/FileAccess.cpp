@@ -1,5 +1,6 @@
 #include "core/FileAccess.h"
 
+#include "core/FileChange.h"
 #include "core/SharedState.h"
 #include "platform/FolderSync.h"
 #include "platform/NativePath.h"
@@ -17,14 +18,9 @@
 #include <filesystem>
 #include <system_error>
 
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <unistd.h>
-#endif
-
 namespace {
 
-bool RenameOver(const QString& fromFullPath, const QString& toFullPath);
+bool RenameFullPath(const QString& fromFullPath, const QString& toFullPath);
 
 bool IsFile(const QString& fullPath)
 {
@@ -54,19 +50,19 @@ WriteFault& LastFault()
     return fault;
 }
 
+// The file's bytes on the disk, not only handed to the system. A platform without a way to
+// ask for that cannot promise it, and says so.
 bool SyncOpenFile(QFile& file)
 {
-    if (!file.flush())
-        return false;
-#ifdef Q_OS_UNIX
-    return ::fsync(file.handle()) == 0;
-#else
-    return true;
-#endif
+    return file.flush() && SyncFileOnDisk(file.handle());
 }
 
 bool WriteWholeFile(const QString& fullPath, const QByteArray& bytes)
 {
+    if (FailingWrites() && FailingWrites()(fullPath)) {
+        NoteWriteFailure(FailingWriteError());
+        return false;
+    }
     // A link is written through, as its target is the file meant.
     QFileInfo target(fullPath);
     for (int depth = 0; depth < 32 && target.isSymLink(); ++depth)
@@ -104,15 +100,15 @@ bool WriteWholeFile(const QString& fullPath, const QByteArray& bytes)
     if (!written)
         NoteWriteFailure(ShortWriteError());
     copy.close();
-    if (!written || !RenameOver(copyPath, finalPath)) {
+    if (!written || !RenameFullPath(copyPath, finalPath)) {
         QFile::remove(copyPath);
         return false;
     }
-    SyncFolderOf(finalPath);
-    return true;
+    // The new file is in place, but a power cut could still take its name back.
+    return SyncFolderOf(finalPath);
 }
 
-bool RenameOver(const QString& fromFullPath, const QString& toFullPath)
+bool RenameFullPath(const QString& fromFullPath, const QString& toFullPath)
 {
     std::error_code error;
     std::filesystem::rename(NativePath(fromFullPath), NativePath(toFullPath), error);
@@ -177,13 +173,27 @@ QString BackupPathOf(const QString& path)
     return QStringLiteral("/Backup") + NormalizeRelativePath(path);
 }
 
+bool IsPlainFile(const QString& path)
+{
+    return IsFile(AppPath(path));
+}
+
+bool RenameOver(const QString& from, const QString& to)
+{
+    return RenameFullPath(AppPath(from), AppPath(to));
+}
+
 FileState FileStateOf(const QString& path)
 {
-    if (IsFile(AppPath(path)))
+    if (IsPlainFile(path))
         return FileState::Present;
     const QString backup = BackupPathOf(path);
-    if (!IsFile(AppPath(backup)))
+    if (!IsPlainFile(backup))
         return FileState::Missing;
+    // The backup copy may be older than what a change cut short left; it waits until the
+    // change is settled.
+    if (IsHeldByPendingChange(path))
+        return FileState::NotRestored;
     return CopyAppFile(backup, path) ? FileState::Present : FileState::NotRestored;
 }
 
@@ -310,12 +320,12 @@ bool TextOutput::Close()
     if (closed_)
         return true;
     closed_ = true;
+    if (mode_ == Mode::Replace)
+        return WriteWholeFile(fullPath_, pending_);
     if (FailingWrites() && FailingWrites()(fullPath_)) {
         NoteWriteFailure(FailingWriteError());
         return false;
     }
-    if (mode_ == Mode::Replace)
-        return WriteWholeFile(fullPath_, pending_);
     QFile file(fullPath_);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
@@ -493,11 +503,11 @@ bool ReplaceWithTemp(const QString& path)
 
 bool ReplaceWithScratch(const QString& path, const QString& scratchPath)
 {
-    if (!IsFile(AppPath(scratchPath))) {
+    if (!IsPlainFile(scratchPath)) {
         NoteWriteFailure(0);
         return false;
     }
-    if (!RenameOver(AppPath(scratchPath), AppPath(path)))
+    if (!RenameOver(scratchPath, path))
         return false;
     // The backup copy goes only once the new file is in place.
     DeleteFile(BackupPathOf(path));

@@ -16,8 +16,9 @@
 QString BackupPathOf(const QString& path);
 
 // Whether a file is there: a file missing but present in the backup folder is restored first.
-// NotRestored: the file is missing and its backup copy could not be copied back (a full disk);
-// that backup is then the only good copy, and nothing may be made in the file's place.
+// NotRestored: the file is missing and its backup copy could not be copied back (a full disk),
+// or may not be while a change of several files that names it is not settled; that backup is
+// then the only good copy, and nothing may be made in the file's place.
 enum class FileState { Present, Missing, NotRestored };
 FileState FileStateOf(const QString& path);
 // Why a missing file's backup copy could not be put back: the copy cannot be read (no
@@ -29,6 +30,10 @@ RestoreFault WhyNotRestored(const QString& path);
 // True when a file is missing and what stands in its backup copy's place cannot be used: a
 // copy that could not be put back (NotRestored), or an entry that is not a file.
 bool BackupUnusable(const QString& path);
+// Whether a plain file is there (no restore; a folder of that name is not a file).
+bool IsPlainFile(const QString& path);
+// Renames a file or folder; a file of the new name is replaced in the same step.
+bool RenameOver(const QString& from, const QString& to);
 // True when the file exists (FileStateOf says Present). A folder of that name is not a file.
 bool FileExists(const QString& path);
 // Copies a file over the destination (through a scratch file, so a failed copy leaves the
@@ -82,7 +87,7 @@ private:
 };
 
 // A seam for tests, empty in the program: asked with the full path before a text output or a
-// record is written; true makes that write fail with the error number
+// whole-file copy or a record is written; true makes that write fail with the error number
 // FailingWriteError() holds, a full disk (ENOSPC) unless a test sets another (everything runs as
 // root in tests, where no permission stops a write).
 std::function<bool(const QString& fullPath)>& FailingWrites();

@@ -1,6 +1,7 @@
 #include "core/Shutdown.h"
 
 #include "core/FileAccess.h"
+#include "core/FileChange.h"
 #include "core/SharedState.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramFolder.h"
@@ -23,12 +24,6 @@ void (*&EndAction())()
     return action;
 }
 
-QStringList (*&ExitBackupHold())()
-{
-    static QStringList (*held)() = nullptr;
-    return held;
-}
-
 bool& EndedFlag()
 {
     static bool ended = false;
@@ -49,11 +44,6 @@ QStringList BackupFileNames()
             QStringLiteral("LogoSettings"), QStringLiteral("Phone"), QStringLiteral("MyBusinessData"),
             QStringLiteral("PrintColors"), QStringLiteral("SoldItems"), QStringLiteral("MyWebSite"),
             QStringLiteral("TaxRecords"), QStringLiteral("SpeedNumbers")};
-}
-
-void SetExitBackupHold(QStringList (*held)())
-{
-    ExitBackupHold() = held;
 }
 
 void BackupSharedFiles()
@@ -83,11 +73,14 @@ bool LooksDamaged(const QString& name, qint64 size)
 void BackupFileList()
 {
     QStringList kept;
-    const QStringList held = ExitBackupHold() ? ExitBackupHold()() : QStringList();
+    QStringList stale;
+    // A file a change of several files cut short still names may be of another age than the
+    // files changed with it: its backup copy stays as it is until the change is settled.
+    const QStringList held = FilesHeldByPendingChanges();
     for (const QString& name : BackupFileNames()) {
-        if (held.contains(name))
-            continue;
         const QString file = QLatin1Char('/') + name + QStringLiteral(".txt");
+        if (held.contains(file, Qt::CaseInsensitive))
+            continue;
         const QFileInfo info(AppPath(file));
         if (!info.isFile())
             continue;
@@ -96,12 +89,18 @@ void BackupFileList()
             kept.append(file.mid(1));
             continue;
         }
-        // The copy replaces the old backup only once it is complete; a failure skips the file.
-        CopyAppFile(file, BackupPathOf(file));
+        // The copy replaces the old backup only once it is complete; a failure leaves the old one.
+        if (!CopyAppFile(file, BackupPathOf(file)))
+            stale.append(BackupPathOf(file).mid(1));
     }
     if (!kept.isEmpty())
         MsgBox(QStringLiteral("These files look damaged (empty or cut short), so their backup copies were kept:\n")
                    + kept.join(QLatin1Char('\n')),
+               MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Backup"));
+    if (!stale.isEmpty())
+        MsgBox(QStringLiteral("These backup copies could not be brought up to date and still hold the files of an "
+                              "earlier exit:\n")
+                   + stale.join(QLatin1Char('\n')),
                MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Backup"));
 }
 

@@ -12,11 +12,9 @@ void EndProgram();
 void BackupSharedFiles();
 void BackupFileList();
 
-// The eleven shared files copied into the backup folder at every exit, in order.
+// The eleven shared files copied into the backup folder at every exit, in order; a file a
+// change of several files cut short still names keeps its backup copy as it is.
 QStringList BackupFileNames();
-// Asked at each exit backup: the names (as BackupFileNames gives them) whose backup copies must
-// stay as they are, because a change of several files is not settled yet.
-void SetExitBackupHold(QStringList (*held)());
 
 // The lock that keeps a second copy from running on the same program folder; released at the end.
 SingleInstanceLock& ProgramLock();

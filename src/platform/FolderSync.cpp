@@ -2,9 +2,12 @@
 
 #include <QFile>
 
-#ifdef Q_OS_UNIX
+#if defined(Q_OS_UNIX)
 #include <fcntl.h>
 #include <unistd.h>
+#elif defined(Q_OS_WIN)
+#include <io.h>
+#include <windows.h>
 #endif
 
 bool SyncFolder(const QString& fullPath)
@@ -19,5 +22,18 @@ bool SyncFolder(const QString& fullPath)
 #else
     Q_UNUSED(fullPath);
     return true;
+#endif
+}
+
+bool SyncFileOnDisk(int handle)
+{
+#if defined(Q_OS_UNIX)
+    return ::fsync(handle) == 0;
+#elif defined(Q_OS_WIN)
+    const HANDLE file = reinterpret_cast<HANDLE>(::_get_osfhandle(handle));
+    return file != INVALID_HANDLE_VALUE && ::FlushFileBuffers(file) != 0;
+#else
+    Q_UNUSED(handle);
+    return false;
 #endif
 }

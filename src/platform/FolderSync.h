@@ -6,3 +6,8 @@
 // contents are synced: a change of several files whose order matters after a power cut needs
 // it. True where the system has no such step.
 bool SyncFolder(const QString& fullPath);
+
+// Puts the bytes written to an open file (its descriptor, as QFile::handle gives it) on the disk,
+// not only in the system's cache. False where that failed, or where the system has no way to
+// ask for it: nothing can then count on the file being there after a power cut.
+bool SyncFileOnDisk(int handle);

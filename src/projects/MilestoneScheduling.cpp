@@ -188,7 +188,7 @@ bool CheckMilestoneDays(int project, int milestone, DayFault& fault)
     const MilestoneRecord& m = LoadedMilestone(project, milestone);
     const QString team = MilestoneTeam(m);
     for (const QDate& day : HeldDays(m)) {
-        const DayAccess access = CheckDayAccess(day, team);
+        const DayAccess access = MakeDayFolderAndCheckAccess(day, team);
         if (access != DayAccess::Ok) {
             fault = {access == DayAccess::Unreadable ? DayFault::Unreadable : DayFault::Unwritable, day, team, {}, {}};
             return false;

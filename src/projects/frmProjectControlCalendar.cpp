@@ -181,7 +181,7 @@ bool frmProjectControl::ShowHoursOf(const QDate& day, const QString& team)
     hoursDay_ = day;
     hoursTeam_ = team;
     // A file that cannot be read, or a folder in its place, would show as a free day.
-    if (CheckDayAccess(day, team) == DayAccess::Unreadable) {
+    if (MakeDayFolderAndCheckAccess(day, team) == DayAccess::Unreadable) {
         // Its hours are not known: none are shown, and none can be picked on it.
         hoursDay_ = QDate();
         fraTime->hide();

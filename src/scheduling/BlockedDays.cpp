@@ -231,7 +231,7 @@ BlockRequestResult RunRequest(const QStringList& teams, const QList<QDate>& days
             if (!BuildDayPath(day, team))
                 return {BlockRequestResult::NotWritten, team, day, 0, {}};
             // A folder or a pipe in the day's place is no day that can be read.
-            switch (CheckDayAccess(day, team)) {
+            switch (MakeDayFolderAndCheckAccess(day, team)) {
             case DayAccess::Ok:
                 break;
             case DayAccess::Unreadable:

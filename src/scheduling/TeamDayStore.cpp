@@ -349,7 +349,7 @@ bool PutBackDayChanges(const QDate& day, const QString& team, const std::array<Q
     return written && allBack;
 }
 
-DayAccess CheckDayAccess(const QDate& day, const QString& team)
+DayAccess MakeDayFolderAndCheckAccess(const QDate& day, const QString& team)
 {
     if (!BuildDayPath(day, team))
         return DayAccess::Unwritable;

@@ -97,9 +97,11 @@ bool WriteDayChanges(const QDate& day, const QString& team, const std::array<QSt
 // meanwhile and cannot be booked again (LastDayWrite is Conflict; that hour keeps its booking).
 bool PutBackDayChanges(const QDate& day, const QString& team, const std::array<QString, 13>& base,
                        const std::array<QString, 13>& target);
-// Whether the day's file may be read and replaced: missing, or a plain file that reads and may
-// be replaced in its folder. Anything else in its place (a folder, a pipe) cannot be read.
-DayAccess CheckDayAccess(const QDate& day, const QString& team);
+// Makes the day's year and team folders where missing, then tells whether the day's file may
+// be read and replaced: missing, or a plain file that reads and may be replaced in its folder.
+// Anything else in its place (a folder, a pipe) cannot be read; a team not in the team list has
+// no day files and is Unwritable.
+DayAccess MakeDayFolderAndCheckAccess(const QDate& day, const QString& team);
 // The box that refuses a booking on an hour taken meanwhile.
 void ShowSlotTaken();
 // The box that tells of a team's day whose file is there but cannot be read: it counts as taken.

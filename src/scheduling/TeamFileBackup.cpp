@@ -35,24 +35,8 @@ QByteArray Bytes(const QString& fullPath, bool& ok)
     return bytes;
 }
 
-// The backup copy is only read back in the run that made it, so it needs no flush per file;
-// the day files put back into the live folders go through the atomic, flushed copy.
-bool CopyPlain(const QString& source, const QString& target)
-{
-    bool read = false;
-    const QByteArray bytes = Bytes(AppPath(source), read);
-    if (!read)
-        return false;
-    QFile out(AppPath(target));
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const bool written = out.write(bytes) == bytes.size();
-    out.close();
-    return written && out.error() == QFile::NoError;
-}
-
 // Most day files are the same on both sides; only a changed or missing one is written.
-bool CopyWhenDifferent(const QString& source, const QString& target, bool toBackup)
+bool CopyWhenDifferent(const QString& source, const QString& target)
 {
     const QFileInfo targetInfo(AppPath(target));
     if (targetInfo.isFile() && targetInfo.size() == QFileInfo(AppPath(source)).size()) {
@@ -61,10 +45,12 @@ bool CopyWhenDifferent(const QString& source, const QString& target, bool toBack
         if (sourceRead && Bytes(AppPath(target), targetRead) == sourceBytes && targetRead)
             return true;
     }
-    return toBackup ? CopyPlain(source, target) : CopyAppFile(source, target);
+    // Whole-file copies both ways: a copy that fails (a full disk) leaves the old one whole, and a
+    // live day file that goes missing is restored from the backup copy.
+    return CopyAppFile(source, target);
 }
 
-bool MirrorFolder(const QString& source, const QString& target, bool toBackup)
+bool MirrorFolder(const QString& source, const QString& target)
 {
     QDir targetDir(AppPath(target));
     // A copy that was never made (a team added since) is no reason to empty the days it has.
@@ -79,7 +65,7 @@ bool MirrorFolder(const QString& source, const QString& target, bool toBackup)
     const QStringList names = QDir(AppPath(source)).entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
     bool allCopied = true;
     for (const QString& name : names)
-        allCopied = CopyWhenDifferent(source + QLatin1Char('/') + name, target + QLatin1Char('/') + name, toBackup)
+        allCopied = CopyWhenDifferent(source + QLatin1Char('/') + name, target + QLatin1Char('/') + name)
                     && allCopied;
     // With a copy missing the old target files are the better fallback: keep them.
     if (!allCopied)
@@ -99,7 +85,7 @@ bool MirrorAll(bool toBackup)
         for (int team = 1; team <= Shared().TeamCount(); ++team) {
             const QString live = TeamFolderPath(year, team);
             const QString backup = BackupFolder(year, team);
-            ok = (toBackup ? MirrorFolder(live, backup, true) : MirrorFolder(backup, live, false)) && ok;
+            ok = (toBackup ? MirrorFolder(live, backup) : MirrorFolder(backup, live)) && ok;
         }
     return ok;
 }

@@ -117,7 +117,7 @@ bool PrepareProjectFiles(int deletedTeam, QList<TeamDeleteStep>& steps, QStringL
         if (!changed)
             continue;
         TeamDeleteStep step;
-        if (!PrepareFileStep(path, bytes, ProjectFileBytes(*project), step)) {
+        if (!PrepareFileStep(TeamDeleteChange(), path, bytes, ProjectFileBytes(*project), step)) {
             problem = NormalizeRelativePath(path);
             return false;
         }
@@ -138,14 +138,20 @@ bool PrepareEventFile(const QString& path, int deletedTeam, bool dropComing, QLi
         problem = NormalizeRelativePath(path);
         return false;
     }
-    const QByteArray renumbered = RenumberedEvents(bytes, deletedTeam, Clock::Today(), dropComing);
+    const QDate today = Clock::Today();
+    const QByteArray renumbered = RenumberedEvents(bytes, deletedTeam, today, dropComing);
     if (renumbered == bytes)
         return true;
     TeamDeleteStep step;
-    if (!PrepareFileStep(path, bytes, renumbered, step)) {
+    if (!PrepareFileStep(TeamDeleteChange(), path, bytes, renumbered, step)) {
         problem = NormalizeRelativePath(path);
         return false;
     }
+    // The other program may add or change events before the copy takes the file's place: the
+    // file as it is then is renumbered the same way.
+    step.Remake = [deletedTeam, today, dropComing](const QByteArray& now) -> std::optional<QByteArray> {
+        return RenumberedEvents(now, deletedTeam, today, dropComing);
+    };
     steps.append(step);
     return true;
 }
@@ -161,7 +167,7 @@ bool PrepareTeamList(const QStringList& remainingNames, QList<TeamDeleteStep>& s
     for (const QString& name : remainingNames)
         list += FormatWriteLine({name});
     TeamDeleteStep step;
-    if (!PrepareFileStep(AssignmentsPath, bytes, list, step)) {
+    if (!PrepareFileStep(TeamDeleteChange(), AssignmentsPath, bytes, list, step)) {
         problem = AssignmentsPath;
         return false;
     }
@@ -199,7 +205,7 @@ bool PlanFolderMoves(int teamNo, int teamCountBefore, QList<TeamDeleteStep>& ste
             }
             taken.remove(TeamFolderName(team));
             taken.insert(newName);
-            steps.append(TeamDeleteStep{kind, from, year + QLatin1Char('/') + newName, 0, 0});
+            steps.append(TeamDeleteStep{kind, from, year + QLatin1Char('/') + newName, 0, 0, {}});
             return true;
         };
         if (!move(TeamDeleteStep::Kind::Park, teamNo, ParkedFolderName(teamNo)))
@@ -270,7 +276,7 @@ TeamDeletion PurgeFolder(int teamNo, int teamCountBefore, const QStringList& rem
                           && PrepareEventFile(SlipsPath, teamNo, true, events, problem)
                           && PrepareEventFile(MeetingsPath, teamNo, true, events, problem);
     if (!prepared) {
-        DropPreparedCopies(ours + events);
+        DropPreparedCopies(TeamDeleteChange(), ours + events);
         deletion.Problem = problem;
         return deletion;
     }
@@ -279,12 +285,13 @@ TeamDeletion PurgeFolder(int teamNo, int teamCountBefore, const QStringList& rem
     // time to fall between their reading and their replacement.
     const TeamDeleteRun run = RunTeamDelete(events + folders + ours);
     deletion.Problem = run.Problem;
+    deletion.ChangedMeanwhile = run.ChangedMeanwhile;
     deletion.Unsettled = run.Result == TeamDeleteRun::Outcome::Unsettled;
     if (run.Result != TeamDeleteRun::Outcome::Done)
         return deletion;
     deletion.Done = true;
     deletion.NotRemoved = run.NotRemoved;
-    deletion.NotRenumbered = notRenumbered + run.NotRenumbered;
+    deletion.NotRenumbered = notRenumbered + run.NotRenewed;
     LoadedProjects().ProjectsLoaded = false;
     return deletion;
 }

@@ -27,6 +27,8 @@ struct TeamDeletion {
     bool Done = false;
     // The folder or file that stopped the deletion; the teams were left as they were.
     QString Problem;
+    // Problem was changed by another program while the deletion ran.
+    bool ChangedMeanwhile = false;
     // A deletion, this one or one cut short before, could be neither finished nor put back: its
     // marker stays, and the program must end before it writes anything of the teams; the next
     // start settles it.

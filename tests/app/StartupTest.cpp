@@ -26,6 +26,7 @@
 #include <QMap>
 
 #include <algorithm>
+#include <tuple>
 #include <QPushButton>
 #include <QtTest/QTest>
 
@@ -185,8 +186,12 @@ TEST_F(StartupTest, EndProgramBacksUpTheSharedFilesAndUnloadsNewestFirst)
     static int ends;
     ends = 0;
     SetProgramEndAction([] { ++ends; });
+    Script().Queue(MsgAnswer::Ok);
     EndProgram();
 
+    // The copy that failed is named: its backup still holds an earlier exit's file.
+    ASSERT_EQ(Script().Shown().size(), 1);
+    EXPECT_TRUE(Script().Shown()[0].Prompt.endsWith(":\nBackup/AuxHeadings.txt")) << Script().Shown()[0].Prompt.toStdString();
     for (const QString& name : names) {
         if (name != "SoldItems" && name != "AuxHeadings") {
             EXPECT_EQ(ReadFile("/Backup/" + name + ".txt"), name.toUtf8()) << name.toStdString();
@@ -385,6 +390,67 @@ TEST_F(StartupTest, ADeleteThatCanBeNeitherFinishedNorUndoneLeavesEveryFile)
     ASSERT_GE(Script().Shown().size(), 1);
     EXPECT_EQ(Script().Shown()[0].Title, "Customer Files");
     EXPECT_TRUE(Script().Shown()[0].Prompt.contains("could be neither finished nor undone")) << Script().Shown()[0].Prompt.toStdString();
+}
+
+TEST_F(StartupTest, AMissingCustomerFileWaitsForTheCutShortDeleteThatNamesIt)
+{
+    for (int n = 1; n <= 25; ++n)
+        SeedCustomer(n, QStringLiteral("C%1").arg(1000 + n), QStringLiteral("Firm%1").arg(n));
+    // The backup of the last exit, before C1025 was added.
+    WriteFile("/Backup/CustomerData.txt", ReadFile(CustomerDataPath).left(24 * CustomerRecord::Length));
+    // A delete of C1003 cut short: the billing files' copies without it, their old files aside;
+    // and the customer file gone, by hand or by a disk fault.
+    auto allBut3 = [](const QByteArray&, qint64 n) { return n != 3; };
+    ASSERT_TRUE(WriteCompactedCopy(CycleInfoPath, CycleRecord::Length, allBut3, "/Temp.txt"));
+    ASSERT_TRUE(WriteCompactedCopy(ContractInfoPath, ContractRecord::Length, allBut3, "/ContractTemp.txt"));
+    WriteFile("/CYCLE.OLD", ReadFile(CycleInfoPath));
+    WriteFile("/CONTRACT.OLD", ReadFile(ContractInfoPath));
+    WriteFile(CustomerDeleteMarkerPath, "\"Finish\",\"C1003\"\r\n");
+    ASSERT_TRUE(QFile::remove(FullPath(CustomerDataPath)));
+    QMap<QString, QByteArray> files;
+    for (const QString& path : {CycleInfoPath, ContractInfoPath, QStringLiteral("/Temp.txt"), QStringLiteral("/ContractTemp.txt"),
+                                QStringLiteral("/CYCLE.OLD"), QStringLiteral("/CONTRACT.OLD"), CustomerDeleteMarkerPath,
+                                QStringLiteral("/Backup/CustomerData.txt")})
+        files[path] = ReadFile(path);
+
+    // Neither finished nor undone, and the old backup is not taken for the customer file.
+    Script().Queue(MsgAnswer::Ok);
+    ASSERT_TRUE(Main());
+    EXPECT_FALSE(Exists(CustomerDataPath));
+    for (auto file = files.cbegin(); file != files.cend(); ++file)
+        EXPECT_EQ(ReadFile(file.key()), file.value()) << file.key().toStdString();
+    ASSERT_EQ(Script().Shown().size(), 1);
+    EXPECT_EQ(Script().Shown()[0].Title, "Customer Files");
+    EXPECT_TRUE(Script().Shown()[0].Prompt.contains("none is restored from the Backup folder")) << Script().Shown()[0].Prompt.toStdString();
+}
+
+TEST_F(StartupTest, ADeleteWhoseCopiesAllTookTheirPlacesIsTidiedWhateverWasWrittenSince)
+{
+    for (int n = 1; n <= 4; ++n)
+        SeedCustomer(n, QStringLiteral("C100%1").arg(n), QStringLiteral("Firm%1").arg(n));
+    WriteFile("/TIActiveAccounts/C1003.txt", "x");
+    // Killed after its three renames, before the tidy-up: the old files still aside.
+    auto allBut3 = [](const QByteArray&, qint64 n) { return n != 3; };
+    for (const auto& [path, length, aside] : {std::tuple{CustomerDataPath, CustomerRecord::Length, "/CUSTOMER.OLD"},
+                                              std::tuple{CycleInfoPath, CycleRecord::Length, "/CYCLE.OLD"},
+                                              std::tuple{ContractInfoPath, ContractRecord::Length, "/CONTRACT.OLD"}}) {
+        WriteFile(aside, ReadFile(path));
+        ASSERT_TRUE(CompactRecordFile(path, length, allBut3));
+    }
+    WriteFile(CustomerDeleteMarkerPath, "\"Finish\",\"C1003\"\r\n");
+    // Before the next start the invoicer adds a billing record.
+    const QByteArray added = QByteArray("Y9").leftJustified(CycleRecord::Length, ' ');
+    const QByteArray cycles = ReadFile(CycleInfoPath) + added;
+    WriteFile(CycleInfoPath, cycles);
+
+    ASSERT_TRUE(Main());
+    EXPECT_TRUE(Script().Shown().isEmpty());
+    EXPECT_EQ(ReadFile(CycleInfoPath), cycles);
+    EXPECT_EQ(ReadFile(CustomerDataPath).size(), 3 * CustomerRecord::Length);
+    EXPECT_FALSE(ReadFile(CustomerDataPath).contains("C1003"));
+    EXPECT_FALSE(Exists("/TIActiveAccounts/C1003.txt"));
+    for (const char* path : {"/CUSTOMER.DEL", "/CUSTOMER.OLD", "/CYCLE.OLD", "/CONTRACT.OLD"})
+        EXPECT_FALSE(Exists(path)) << path;
 }
 
 TEST_F(StartupTest, TheExitBackupKeepsTheCustomerBackupWhileADeleteIsUnsettled)

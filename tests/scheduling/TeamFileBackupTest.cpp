@@ -1,4 +1,5 @@
 #include "core/DataUpkeep.h"
+#include "core/FileAccess.h"
 #include "core/Settings.h"
 #include "core/SharedState.h"
 #include "platform/ProgramFolder.h"
@@ -169,6 +170,20 @@ TEST_F(TeamFileBackupTest, ACopyCutShortIsNeverPutBackOverTheLiveDays)
     Book(QDate(2026, 3, 10), 1, "Pj3-1-Siding");
     ASSERT_TRUE(RestoreTeamFiles());
     EXPECT_EQ(TeamFiles(true), live);
+}
+
+TEST_F(TeamFileBackupTest, ABackupCopyThatCannotBeWrittenLeavesTheOldCopyWhole)
+{
+    WriteFile("/2026/Team# 1/5.txt", "\"Pj1-1-Framing\"\r\n");
+    ASSERT_TRUE(BackupTeamFiles());
+    WriteFile("/2026/Team# 1/5.txt", "\"Pj2-1-Siding\"\r\n");
+    // A full disk: nothing can be written into the backup folder.
+    struct Healed {
+        ~Healed() { FailingWrites() = nullptr; }
+    } healed;
+    FailingWrites() = [](const QString& path) { return path.contains(QLatin1String("/Backup/")); };
+    EXPECT_FALSE(BackupTeamFiles());
+    EXPECT_EQ(ReadFile("/Backup/2026/Team# 1/5.txt"), "\"Pj1-1-Framing\"\r\n");
 }
 
 TEST_F(TeamFileBackupTest, ClearingEmptiesTheFoldersAndKeepsThem)

@@ -429,6 +429,43 @@ TEST_F(TeamListTest, ADeleteRefusedAtItsLastStepPutsTheSlipsAndMeetingsBack)
     EXPECT_EQ(Entries("/2026"), (QStringList{"Team# 1", "Team# 2", "Team# 3"}));
 }
 
+TEST_F(TeamListTest, WhatTheMeetingProgramWritesWhileADeleteRunsIsKept)
+{
+    frmSetup& setup = LoadWithTeams(ABC);
+    WriteDayFiles({"A", "B", "C"});
+    WriteFile(MeetingsPath, EventRecords({"3 "}));
+    // A meeting added between the delete's reading of the meetings and its copy taking their place.
+    SetTeamDeleteStepHook([&](const QString& path) {
+        if (path != MeetingsPath)
+            return;
+        QFile meetings(FullPath(MeetingsPath));
+        ASSERT_TRUE(meetings.open(QIODevice::WriteOnly | QIODevice::Append));
+        meetings.write(EventRecords({"3 "}));
+    });
+    Select(setup, 0);
+    setup.cmdDelete_Click();
+    EXPECT_TRUE(Script().Shown().isEmpty());
+    EXPECT_EQ(ReadFile(AssignmentsPath), "\"B\"\r\n\"C\"\r\n");
+    EXPECT_EQ(ReadFile(MeetingsPath), EventRecords({"2 ", "2 "}));
+
+    // A meeting added once the meetings are replaced, by a delete that is then refused and put back.
+    SetTeamDeleteStepHook([&](const QString& path) {
+        if (path != AssignmentsPath)
+            return;
+        QFile meetings(FullPath(MeetingsPath));
+        ASSERT_TRUE(meetings.open(QIODevice::WriteOnly | QIODevice::Append));
+        meetings.write(EventRecords({"1 "}));
+        QFile copy(FullPath(AssignmentsPath + ".renumbered"));
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly | QIODevice::Append) && copy.write("x") == 1);
+    });
+    Select(setup, 0);
+    Script().Queue(MsgAnswer::Ok);
+    setup.cmdDelete_Click();
+    EXPECT_EQ(Script().Shown().size(), 1);
+    EXPECT_EQ(ReadFile(AssignmentsPath), "\"B\"\r\n\"C\"\r\n");
+    EXPECT_EQ(ReadFile(MeetingsPath), EventRecords({"2 ", "2 ", "1 "}));
+}
+
 TEST_F(TeamListTest, ADeleteCutShortAtAnyStepIsFinishedByTheNextStart)
 {
     // Everything a delete of team 2 of four changes, in a folder that starts empty each time.

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// A change of several files (and folders) that must survive a kill or a power cut at any step:
+// a customer delete, a team delete. Every new file is first written beside the file it replaces,
+// with a copy of the old one, both on the disk; then a marker lists the steps with each copy's
+// size; only then do the renames run, and once all are done the copies go. A change cut short
+// is finished or undone from its marker before anything else at start reads, restores or writes
+// the files it names; until it is settled no file it names is restored from, or copied into,
+// the backup folder.
+//
+// An operation describes its change (FileChangeKind) and its steps; the preparing, the marker,
+// the renames, the checks and the recovery are all here.
+
+struct FileChangeStep {
+    enum class Kind { File, Folder, Park };
+    Kind What = Kind::File;
+    // File: the file its new copy replaces. Folder: a folder renamed from Path to NewPath. Park:
+    // a folder set aside as NewPath and removed once the change is done.
+    QString Path;
+    QString NewPath;
+    // File: the sizes of the new copy and of the copy of the old file.
+    qint64 NewSize = 0;
+    qint64 OldSize = 0;
+    // File, while the change runs: the new contents made again from the file as it is now,
+    // when another program changed it since it was read. None (or no function) refuses the
+    // change, which is then undone.
+    std::function<std::optional<QByteArray>(const QByteArray& now)> Remake;
+};
+
+struct FileChangeKind {
+    QString MarkerPath;
+    // The names of a file's two copies: its new contents and its old ones.
+    std::function<QString(const QString& path)> NewCopyOf;
+    std::function<QString(const QString& path)> OldCopyOf;
+    // Once done, a file's backup copy goes (true) or is brought up to date (false); either way no
+    // backup copy is left that would bring the old contents back.
+    bool DropBackups = false;
+    // A marker of the older form, its first line alone: the steps, made from the files as they
+    // are; none when they cannot be told.
+    std::function<std::optional<QList<FileChangeStep>>()> StepsOfBareMarker;
+    // Once every step is done and before the marker goes, with the marker's first line after
+    // the direction (what the operation wrote there).
+    std::function<void(const QStringList& head)> WhenDone;
+    // With no marker: what a change stopped before its marker (or a kill in its tidy-up) left.
+    std::function<void()> ClearLeftovers;
+    // The files a marker that cannot be read may name, held until it can be.
+    QStringList MayName;
+    // Whether a step read from a marker is one this change takes; a marker with any other
+    // cannot be read. None: every step.
+    std::function<bool(const FileChangeStep& step)> Takes;
+};
+
+struct FileChangeRun {
+    enum class Outcome { Done, Undone, Unsettled };
+    Outcome Result = Outcome::Undone;
+    // The file or folder that stopped the change.
+    QString Problem;
+    // Undone because another program changed Problem while the change ran, in a way the change
+    // could not be made again from.
+    bool ChangedMeanwhile = false;
+    // Parked folders that could not be removed; the next settle tries again.
+    QStringList NotRemoved;
+    // Backup copies that still hold the old contents.
+    QStringList NotRenewed;
+};
+
+// Whether a marker can name the file: its name reads back as it was written, and stays inside
+// the program folder.
+bool MarkerCanName(const QString& path);
+
+// Writes the two copies of a file's step, each on the disk; false, with neither left, when one
+// could not be written.
+bool PrepareFileStep(const FileChangeKind& kind, const QString& path, const QByteArray& oldBytes,
+                     const QByteArray& newBytes, FileChangeStep& step);
+// Removes the copies prepared for steps that will not run.
+void DropPreparedCopies(const FileChangeKind& kind, const QList<FileChangeStep>& steps);
+
+// Writes the marker (its first line the direction, then `head`) and carries the steps out in
+// order. Just before a new copy takes a file's place the file is checked against what was read;
+// a file another program changed meanwhile has its step made again from it (Remake), or the
+// change is undone. A step that fails puts back every step done (Undone). Unsettled when not
+// even that could be done: the marker stays, and nothing may write the files until it is settled.
+FileChangeRun RunFileChange(const FileChangeKind& kind, const QStringList& head, const QList<FileChangeStep>& steps);
+
+// Finishes or undoes a change cut short and, when asked, clears away what changes left with no
+// marker to speak for it. A state that can be neither finished nor undone is left exactly as it
+// is: false, with the file or folder that stopped it in `problem`.
+bool SettleFileChange(const FileChangeKind& kind, QString* problem = nullptr, bool clearLeftovers = true);
+
+// The changes whose markers hold files at start, from the restore and from the exit backup.
+void RegisterFileChange(const FileChangeKind& kind);
+// The files (relative, "/CustomerData.txt") that a marker of a registered change still names.
+QStringList FilesHeldByPendingChanges();
+bool IsHeldByPendingChange(const QString& path);
+
+// Tests: called with a step's path before each step of a running change. Throwing stands for
+// the program being killed there.
+void SetFileChangeStepHook(std::function<void(const QString& path)> hook);
