@@ -208,7 +208,7 @@ frmCustomer::frmCustomer()
     columns->addWidget(BuildAuxFrame(), 2);
 
     for (TextBox* box : {txtCustomer[0], txtCustomer[6], txtAdd3, txtAdd4})
-        box->SetKeyFilter([box](int key) { return CheckKeyEntry(key, box); });
+        box->SetKeyRule(KeyEntryAllowed, [box](int key) { RefuseKeyEntry(key, box); });
     // The editable name list gets the keys and the focus itself and hands them to its line edit
     // directly, past any filter on that edit: watch the combo box.
     for (QObject* watched : {static_cast<QObject*>(txtCustomer[0]), static_cast<QObject*>(txtCustomer[1]),
