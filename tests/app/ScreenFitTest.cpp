@@ -6,6 +6,7 @@
 #include "app/frmSplash.h"
 #include "app/frmStartup.h"
 #include "core/DataUpkeep.h"
+#include "platform/TextBox.h"
 #include "projects/frmCustomerSelection.h"
 #include "projects/frmWorkOrder.h"
 #include "projects/BoardFixture.h"
@@ -161,6 +162,18 @@ protected:
         Fits(customer, where, "customer list beside the data screen");
         customer.mnuAux->trigger();
         Fits(customer, where, "customer after its data screen");
+        // A customer added and saved: the cancel button of the add stays, beside the data screen.
+        Click(customer.cmdNew);
+        for (const auto& [box, text] : {std::pair{customer.txtCustomer[0], "NEW1"}, std::pair{customer.txtCustomer[8], "Ann"},
+                                        std::pair{customer.txtCustomer[10], "Lee"}}) {
+            ClickAt(box);
+            TypeText(QString::fromLatin1(text));
+        }
+        Click(customer.cmdNav[0]);
+        EXPECT_TRUE(customer.cmdCustomer->isVisible());
+        customer.mnuAux->trigger();
+        Fits(customer, where, "customer data screen after an add");
+        customer.mnuAux->trigger();
         customer.Hide();
         Script().Queue(MsgAnswer::Ok);
         OpenAndLeave<frmContacts>(where, "contacts");
