@@ -7,7 +7,8 @@
 # keeps its size and place. Then starts it on a folder whose AuxFiles is a file and checks the
 # "Folder Error" box the same way.
 #   scripts/wmcheck.sh             WMCHECK_SIZE=WIDTHxHEIGHT sets the screen (default 1280x1024);
-#                                  WMCHECK_DISPLAY=:NN picks the display (default: a free one)
+#                                  WMCHECK_DISPLAY=:NN picks the display (default: a free one);
+#                                  WMCHECK_SCALE=FACTOR runs the program scaled (QT_SCALE_FACTOR)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,7 +19,12 @@ if ! [[ $size =~ ^([0-9]+)x([0-9]+)$ ]]; then
 fi
 width=${BASH_REMATCH[1]}
 height=${BASH_REMATCH[2]}
-echo "wmcheck: ${width}x${height} screen, openbox on Xvfb"
+scale=${WMCHECK_SCALE:-1}
+if ! [[ $scale =~ ^[0-9]+(\.[0-9]+)?$ ]] || [[ $scale =~ ^0+(\.0*)?$ ]]; then
+  echo "wmcheck: FAIL: WMCHECK_SCALE \"$scale\" is not a factor such as 1.5"
+  exit 1
+fi
+echo "wmcheck: ${width}x${height} screen, openbox on Xvfb${WMCHECK_SCALE:+, the program at scale $scale}"
 
 for tool in Xvfb openbox xdotool xwininfo xprop; do
   if ! command -v "$tool" >/dev/null; then
@@ -76,6 +82,11 @@ else
   export DISPLAY=:$(head -n1 "$work/display")
 fi
 unset QT_QPA_PLATFORM
+if [ -n "${WMCHECK_SCALE:-}" ]; then
+  export QT_SCALE_FACTOR=$scale
+else
+  unset QT_SCALE_FACTOR
+fi
 poll 10 xprop -root _NET_CURRENT_DESKTOP >/dev/null 2>&1 || poll 10 xwininfo -root >/dev/null 2>&1 \
   || { echo "wmcheck: FAIL: no X server on $DISPLAY"; exit 1; }
 openbox >"$work/openbox.log" 2>&1 &
@@ -250,12 +261,15 @@ keys() {
   xdotool key --clearmodifiers --delay 30 "$@"
 }
 
-# Clicks the window's menu bar at the given offset from its inner top-left corner.
+# Clicks the window's menu bar at the given offset from its inner top-left corner, in the
+# program's own pixels (grown by the scale on the screen).
 click_in() {
   local id=$1 dx=$2 dy=$3 info x y
   info=$(xwininfo -id "$id")
   x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
   y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  dx=$(awk -v d="$dx" -v s="$scale" 'BEGIN { printf "%d", d * s }')
+  dy=$(awk -v d="$dy" -v s="$scale" 'BEGIN { printf "%d", d * s }')
   xdotool mousemove --sync $((x + dx)) $((y + dy)) click 1
 }
 

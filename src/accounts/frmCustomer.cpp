@@ -192,23 +192,25 @@ frmCustomer::frmCustomer()
         find->addWidget(Command1[size_t(i)], i / 2, i % 2);
     left->addLayout(find);
 
-    auto* buttons = new QHBoxLayout;
+    // The cancel of an add comes under the add button: beside the others it would squeeze their
+    // captions when the data screen shares a small screen.
+    auto* buttons = new QGridLayout;
     cmdNew = new QPushButton(QStringLiteral("Add New Customer"), this);
     cmdCustomer = new QPushButton(QStringLiteral("Cancel Add &New"), this);
     cmdCustomer->hide();
     cmdExit = new QPushButton(QStringLiteral("&Exit W/O Selecting"), this);
-    buttons->addWidget(cmdNew);
-    buttons->addWidget(cmdCustomer);
-    buttons->addWidget(BuildHandOverButton());
-    buttons->addStretch();
-    buttons->addWidget(cmdExit);
+    buttons->addWidget(cmdNew, 0, 0);
+    buttons->addWidget(cmdCustomer, 1, 0);
+    buttons->addWidget(BuildHandOverButton(), 0, 1);
+    buttons->setColumnStretch(2, 1);
+    buttons->addWidget(cmdExit, 0, 3);
     left->addLayout(buttons);
     left->addWidget(BuildSearchFrames());
     left->addStretch();
     columns->addWidget(BuildAuxFrame(), 2);
 
     for (TextBox* box : {txtCustomer[0], txtCustomer[6], txtAdd3, txtAdd4})
-        box->SetKeyFilter([box](int key) { return CheckKeyEntry(key, box); });
+        box->SetKeyRule(KeyEntryAllowed, [box](int key) { RefuseKeyEntry(key, box); });
     // The editable name list gets the keys and the focus itself and hands them to its line edit
     // directly, past any filter on that edit: watch the combo box.
     for (QObject* watched : {static_cast<QObject*>(txtCustomer[0]), static_cast<QObject*>(txtCustomer[1]),
@@ -237,8 +239,9 @@ frmCustomer::frmCustomer()
     fraUSAddress->hide();
     // The search and the list of customers found open in turn under the buttons.
     SetAlternatePanels({fraSearch, fraCustomersFound});
-    // The data screen beside the customer, and its large edit window, come and go within one size.
-    SetReservedPanels({fraAux, fraBig});
+    // The data screen beside the customer, its large edit window and the cancel of an add come
+    // and go within one size.
+    SetReservedPanels({fraAux, fraBig, cmdCustomer});
 }
 
 int frmCustomer::USAStyle() const

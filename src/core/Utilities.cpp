@@ -27,13 +27,18 @@ int CheckKeyEntry(int keyAscii, TextBox* box)
 {
     if (KeyEntryAllowed(keyAscii, box ? box->text() : QString()))
         return keyAscii;
+    RefuseKeyEntry(keyAscii, box);
+    return 0;
+}
+
+void RefuseKeyEntry(int keyAscii, TextBox* box)
+{
     if (Settings().AlarmsOn)
         Beep();
     MsgBox(QStringLiteral("This character, (%1) is invalid for this field").arg(QChar(keyAscii)),
            MsgButtons::OkOnly, MsgIcon::None, QStringLiteral("Invalid Key entry"));
     if (box)
         box->setFocus();
-    return 0;
 }
 
 void ShowInvalidCalendar()

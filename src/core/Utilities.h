@@ -17,6 +17,8 @@ bool KeyEntryAllowed(int keyAscii, const QString& currentText);
 // The key filter of boxes whose text becomes part of a file or folder name: the key to let
 // through, or 0 after telling the user the character is invalid.
 int CheckKeyEntry(int keyAscii, TextBox* box);
+// Tells the user that a character KeyEntryAllowed refuses is invalid for the box.
+void RefuseKeyEntry(int keyAscii, TextBox* box);
 
 void ShowInvalidCalendar();
 QString JoinNameParts(const QString& title, const QString& firstName, const QString& middleInitial,

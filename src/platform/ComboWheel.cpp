@@ -1,11 +1,20 @@
 #include "platform/ComboWheel.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QWheelEvent>
 
 namespace {
+
+// Whether the focus is on the control or on a part of it (the box of an editable list, the text
+// of a date box).
+bool FocusWithin(const QWidget* control)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return control->isEnabled() && focus && (focus == control || control->isAncestorOf(focus));
+}
 
 // The entry whose text the box shows, or -1: an editable box may show a text no entry holds.
 int ShownEntry(const QComboBox* combo)
@@ -31,13 +40,22 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Polish) {
-            // A list that took the focus from the wheel itself would always take the notch.
-            if (auto* combo = qobject_cast<QComboBox*>(watched); combo && combo->focusPolicy() == Qt::WheelFocus)
-                combo->setFocusPolicy(Qt::StrongFocus);
+            // A list or box that took the focus from the wheel itself would always take the notch.
+            auto* control = qobject_cast<QWidget*>(watched);
+            if ((qobject_cast<QComboBox*>(watched) || qobject_cast<QAbstractSpinBox*>(watched))
+                && control->focusPolicy() == Qt::WheelFocus)
+                control->setFocusPolicy(Qt::StrongFocus);
             return false;
         }
         if (event->type() != QEvent::Wheel)
             return false;
+        if (auto* box = qobject_cast<QAbstractSpinBox*>(watched)) {
+            if (SpinTakesWheel(box))
+                return false; // the box steps the part under the pointer itself
+            // Not the box's notch: it passes on to the controls around the box.
+            event->ignore();
+            return true;
+        }
         auto* combo = qobject_cast<QComboBox*>(watched);
         if (!combo || !combo->isEnabled() || (combo->view() && combo->view()->isVisible()))
             return false;
@@ -66,8 +84,12 @@ public:
 
 bool ComboTakesWheel(const QComboBox* combo)
 {
-    const QWidget* focus = QApplication::focusWidget();
-    return combo->isEnabled() && focus && (focus == combo || combo->isAncestorOf(focus));
+    return FocusWithin(combo);
+}
+
+bool SpinTakesWheel(const QAbstractSpinBox* box)
+{
+    return FocusWithin(box);
 }
 
 void InstallComboWheelRule()

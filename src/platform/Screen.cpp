@@ -15,6 +15,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <cmath>
 
 Screen::Screen(QWidget* parent) : QWidget(parent, Qt::Window)
 {
@@ -187,10 +188,16 @@ QMargins Screen::FrameMargins() const
     const QRect inner = geometry();
     const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
                            frame.bottom() - inner.bottom());
-    if (margins.isNull())
-        return KnownFrame();
-    KnownFrame() = margins;
-    return margins;
+    if (!margins.isNull())
+        KnownFrame() = margins;
+    const QMargins known = KnownFrame();
+    // At a scale of a fraction (150 %) the window manager's frame is whole pixels of the screen,
+    // and each side comes here rounded to whole pixels of the program, up to half of one short:
+    // one more across and one more down keep the real frame inside the room it is given.
+    const qreal scale = screen()->devicePixelRatio();
+    if (known.isNull() || scale == std::floor(scale))
+        return known;
+    return known + QMargins(0, 0, 1, 1);
 }
 
 QPoint Screen::Place(const QSize& outer) const

@@ -67,6 +67,9 @@ public:
         const QString inserted = input.mid(start, cursor - start);
         QString leftOut;
         QString kept = StorablePart(inserted, &leftOut);
+        int refusedKey = 0;
+        if (box_->keyAllows_ && !box_->keyChecked_)
+            kept = KeyRulePart(kept, input.left(start), input.mid(cursor), &refusedKey);
         // As typing stops at the maximum length, so does a paste; the text already there stays.
         const qsizetype others = input.size() - inserted.size();
         if (box_->maxLength_ > 0)
@@ -78,12 +81,27 @@ public:
             input = input.left(start) + kept + input.mid(cursor);
             cursor = int(start + kept.size());
         }
-        if (!leftOut.isEmpty())
-            box_->Refuse(leftOut);
+        if (!leftOut.isEmpty() || refusedKey != 0)
+            box_->Refuse(leftOut, refusedKey);
         return Acceptable;
     }
 
 private:
+    // The characters the key rule lets in, each judged as a typed key would be: the first with
+    // the text as it was (a selection typed over still in it), the next with those before it in.
+    QString KeyRulePart(const QString& inserted, const QString& head, const QString& tail, int* refused) const
+    {
+        QString kept;
+        for (qsizetype i = 0; i < inserted.size(); ++i) {
+            const int code = inserted.at(i).unicode();
+            if (box_->keyAllows_(code, i == 0 ? box_->before_ : head + kept + tail))
+                kept += inserted.at(i);
+            else if (*refused == 0)
+                *refused = code;
+        }
+        return kept;
+    }
+
     TextBox* box_;
 };
 
@@ -98,28 +116,34 @@ void TextBox::SetMaxLength(int length)
     maxLength_ = length;
 }
 
-void TextBox::SetKeyFilter(std::function<int(int keyAscii)> filter)
+void TextBox::SetKeyRule(std::function<bool(int keyAscii, const QString& text)> allows,
+                         std::function<void(int keyAscii)> refused)
 {
-    keyFilter_ = std::move(filter);
+    keyAllows_ = std::move(allows);
+    keyRefused_ = std::move(refused);
 }
 
-void TextBox::Refuse(const QString& character)
+void TextBox::Refuse(const QString& character, int key)
 {
-    if (!refused_.isEmpty())
-        return;
-    refused_ = character;
+    const bool due = refused_.isEmpty() && refusedKey_ == 0;
+    if (refused_.isEmpty())
+        refused_ = character;
+    if (refusedKey_ == 0)
+        refusedKey_ = key;
     // Told once the change is done: at the end of the event that made it, or, for a paste from
     // the context menu, when the event loop comes back.
-    if (eventDepth_ == 0)
+    if (due && eventDepth_ == 0)
         QTimer::singleShot(0, this, [this] { TellRefused(); });
 }
 
 void TextBox::TellRefused()
 {
-    if (refused_.isEmpty())
-        return;
     const QString character = std::exchange(refused_, QString());
-    RefuseCharacter(character);
+    const int key = std::exchange(refusedKey_, 0);
+    if (!character.isEmpty())
+        RefuseCharacter(character);
+    if (key != 0 && keyRefused_)
+        keyRefused_(key);
 }
 
 bool TextBox::event(QEvent* event)
@@ -138,7 +162,9 @@ void TextBox::keyPressEvent(QKeyEvent* event)
     const bool isCharacter = typed.size() == 1 && (typed.at(0).isPrint() || event->key() == Qt::Key_Backspace);
     if (isCharacter && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         const int code = event->key() == Qt::Key_Backspace ? 8 : typed.at(0).unicode();
-        if (keyFilter_ && keyFilter_(code) == 0) {
+        if (keyAllows_ && !keyAllows_(code, text())) {
+            if (keyRefused_)
+                keyRefused_(code);
             event->accept();
             return;
         }
@@ -153,6 +179,11 @@ void TextBox::keyPressEvent(QKeyEvent* event)
                 return;
             }
         }
+        // Judged with the whole text, as the key came: not again once it is in.
+        keyChecked_ = true;
+        QLineEdit::keyPressEvent(event);
+        keyChecked_ = false;
+        return;
     }
     QLineEdit::keyPressEvent(event);
 }

@@ -6,9 +6,9 @@
 #include <functional>
 
 // A text box as the program's screens expect it: the maximum length limits typing and pasting
-// only and never cuts text already there; a key filter sees each typed character before it is
-// inserted and can swallow it (by answering 0); characters the data files' code page cannot hold
-// are refused with a short message, and a paste keeps the rest.
+// only and never cuts text already there; a key rule sees each character before it goes in and
+// can refuse it; characters the data files' code page cannot hold are refused with a short
+// message, and a paste keeps the rest.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -18,9 +18,12 @@ public:
     void SetMaxLength(int length);
     int MaxLength() const { return maxLength_; }
 
-    // Called with the character code of each typed key; the answer is the code to let
-    // through, 0 to swallow the key.
-    void SetKeyFilter(std::function<int(int keyAscii)> filter);
+    // allows answers whether a character (its code; 8 is Backspace) may go in while the box
+    // holds the given text. A typed key it refuses is swallowed, and refused is called with it.
+    // A paste goes in as if its characters were typed one after the other: those refused are
+    // left out, and refused is called with the first of them once the paste is done.
+    void SetKeyRule(std::function<bool(int keyAscii, const QString& text)> allows,
+                    std::function<void(int keyAscii)> refused = {});
 
 protected:
     bool event(QEvent* event) override;
@@ -28,13 +31,19 @@ protected:
 
 private:
     class InsertionCheck;
-    void Refuse(const QString& character);
+    void Refuse(const QString& character, int key);
     void TellRefused();
 
     int maxLength_ = 0;
-    std::function<int(int)> keyFilter_;
+    std::function<bool(int, const QString&)> keyAllows_;
+    std::function<void(int)> keyRefused_;
+    // A typed key the rule has let through already, with the whole text before it.
+    bool keyChecked_ = false;
     QString before_;
+    // The first character left out of a change that the files cannot hold, and the first one
+    // the key rule refused; told when the change is done.
     QString refused_;
+    int refusedKey_ = 0;
     int eventDepth_ = 0;
 };
 

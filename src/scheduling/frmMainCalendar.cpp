@@ -143,7 +143,7 @@ void frmMain::ConnectCalendar()
         if (ok)
             UpDnTime->SetValue(value);
     });
-    txtTime->SetKeyFilter([](int key) { return key == 8 || (key >= '0' && key <= '9') ? key : 0; });
+    txtTime->SetKeyRule([](int key, const QString&) { return key == 8 || (key >= '0' && key <= '9'); });
     connect(cmdHourly, &QPushButton::clicked, this, [this] { cmdHourly_Click(); });
     connect(cmdShowCal, &QPushButton::clicked, this, [this] { cmdShowCal_Click(); });
     connect(cmdHide, &QPushButton::clicked, this, [this] { cmdHide_Click(); });

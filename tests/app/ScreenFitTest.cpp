@@ -6,6 +6,7 @@
 #include "app/frmSplash.h"
 #include "app/frmStartup.h"
 #include "core/DataUpkeep.h"
+#include "platform/TextBox.h"
 #include "projects/frmCustomerSelection.h"
 #include "projects/frmWorkOrder.h"
 #include "projects/BoardFixture.h"
@@ -33,6 +34,8 @@
 #include <QTabWidget>
 #include <QWindow>
 #include <QtTest/QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -117,6 +120,20 @@ protected:
                 << state << ": needs " << least.width() << "x" << least.height() << ", has " << window.width() << "x"
                 << window.height();
         }
+        // At a scale of a fraction the window system frames the window in whole pixels of the
+        // screen, which Qt rounds to whole pixels of the program: the frame it draws, measured
+        // in the screen's pixels as it places the window, lies inside the screen too.
+        const qreal scale = where->devicePixelRatio();
+        if (scale != std::floor(scale)) {
+            const QRect inner = window.geometry().translated(-where->geometry().topLeft());
+            const QRect native = QRect(qRound(inner.x() * scale), qRound(inner.y() * scale),
+                                       qRound(inner.width() * scale), qRound(inner.height() * scale))
+                                     .marginsAdded(NativeFrame());
+            const QRect nativeArea(QPoint(0, 0), area.size() * scale);
+            EXPECT_TRUE(nativeArea.contains(native))
+                << state << ": frame " << native.x() << "," << native.y() << " " << native.width() << "x"
+                << native.height() << " of the screen's pixels on " << nativeArea.width() << "x" << nativeArea.height();
+        }
         for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
             if (!button->isVisibleTo(&window))
                 continue;
@@ -125,6 +142,24 @@ protected:
                 << state << ": \"" << button->text().toStdString() << "\" at " << place.x() << "," << place.y()
                 << " in " << window.width() << "x" << window.height();
         }
+    }
+
+    // The frame the window system puts around a window, in its own pixels: as measured on the
+    // desk screen, whose pixels are the program's.
+    static QMargins NativeFrame()
+    {
+        static const QMargins frame = [] {
+            QWidget probe;
+            probe.setScreen(ScreenOfSize(1280, 1024));
+            probe.resize(200, 100);
+            probe.show();
+            (void)QTest::qWaitForWindowExposed(&probe);
+            const QRect outer = probe.frameGeometry();
+            const QRect inner = probe.geometry();
+            return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                            outer.bottom() - inner.bottom());
+        }();
+        return frame;
     }
 
     // Clicks the button where the window system would deliver the click.
@@ -161,6 +196,18 @@ protected:
         Fits(customer, where, "customer list beside the data screen");
         customer.mnuAux->trigger();
         Fits(customer, where, "customer after its data screen");
+        // A customer added and saved: the cancel button of the add stays, beside the data screen.
+        Click(customer.cmdNew);
+        for (const auto& [box, text] : {std::pair{customer.txtCustomer[0], "NEW1"}, std::pair{customer.txtCustomer[8], "Ann"},
+                                        std::pair{customer.txtCustomer[10], "Lee"}}) {
+            ClickAt(box);
+            TypeText(QString::fromLatin1(text));
+        }
+        Click(customer.cmdNav[0]);
+        EXPECT_TRUE(customer.cmdCustomer->isVisible());
+        customer.mnuAux->trigger();
+        Fits(customer, where, "customer data screen after an add");
+        customer.mnuAux->trigger();
         customer.Hide();
         Script().Queue(MsgAnswer::Ok);
         OpenAndLeave<frmContacts>(where, "contacts");
@@ -255,6 +302,16 @@ TEST_F(ScreenFitTest, EveryScreenStillFitsASmallScreen)
     QScreen* laptop = ScreenOfSize(1024, 768);
     ASSERT_TRUE(laptop);
     WalkEveryScreen(laptop);
+}
+
+TEST_F(ScreenFitTest, EveryScreenFitsAScreenScaledByAFraction)
+{
+    // A 1920x1080 screen at 150 %: 1280x720 of the program's pixels, framed in the screen's.
+    QScreen* wide = ScreenOfSize(1280, 720);
+    ASSERT_TRUE(wide);
+    ASSERT_EQ(wide->devicePixelRatio(), 1.5);
+    ASSERT_FALSE(NativeFrame().isNull());
+    WalkEveryScreen(wide);
 }
 
 TEST_F(ScreenFitTest, AWindowStaysAsTheUserLeftIt)

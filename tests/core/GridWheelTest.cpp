@@ -1,6 +1,7 @@
 #include "core/GridWheel.h"
 
 #include "platform/Controls.h"
+#include "platform/DatePicker.h"
 #include "platform/FlexGrid.h"
 #include "platform/Screen.h"
 #include "platform/TextBox.h"
@@ -226,6 +227,55 @@ TEST(GridWheelTest, AClosedDropDownListStepsOnlyWithTheFocusToTheNeighbourOfItsE
     WheelAt(names, names->rect().center(), Up);
     EXPECT_EQ(names->currentIndex(), 1);
     EXPECT_EQ(loads, 0);
+}
+
+TEST(GridWheelTest, ADateBoxStepsOnlyWithTheFocusAndTakesNoFocusFromTheWheel)
+{
+    // The administrative events in small: a starting and an ending date, a button, and the hooked
+    // grid of 200 rows with 12 to a page.
+    Screen screen;
+    auto* layout = new QVBoxLayout(&screen);
+    auto* starting = new DatePicker(&screen);
+    starting->SetValue(QDate(2027, 1, 5));
+    layout->addWidget(starting);
+    auto* ending = new DatePicker(&screen);
+    ending->SetValue(QDate(2027, 1, 12));
+    layout->addWidget(ending);
+    auto* button = new QPushButton("Other control", &screen);
+    layout->addWidget(button);
+    FlexGrid* grid = AddPagedGrid(screen, layout);
+    screen.resize(400, 600);
+    ShowAtRealSize(&screen);
+    grid->SetTopRow(5);
+    HookFlexGrid(&screen, grid);
+
+    // The focus in one box, the pointer over the other: the other keeps its date and the
+    // focus stays; the notches page the screen's list.
+    ClickAt(starting);
+    ASSERT_TRUE(starting->hasFocus());
+    WheelAt(ending, ending->rect().center(), Up);
+    WheelAt(ending, ending->rect().center(), Up);
+    EXPECT_EQ(ending->Value(), QDate(2027, 1, 12));
+    EXPECT_TRUE(starting->hasFocus());
+    EXPECT_EQ(grid->TopRow(), 1);
+    button->setFocus();
+    WheelAt(starting, starting->rect().center(), Down);
+    EXPECT_EQ(starting->Value(), QDate(2027, 1, 5));
+    EXPECT_EQ(grid->TopRow(), 13);
+
+    // Focused, the box steps the part of the date under the pointer, and the list stays.
+    ClickAt(ending, QPoint(4, ending->height() / 2));
+    ASSERT_TRUE(ending->hasFocus());
+    WheelAt(ending, QPoint(4, ending->height() / 2), Up);
+    EXPECT_EQ(ending->Value(), QDate(2027, 2, 12));
+    EXPECT_EQ(grid->TopRow(), 13);
+
+    // With no list hooked the notch still changes no date.
+    UnhookFlexGrid();
+    button->setFocus();
+    WheelAt(starting, starting->rect().center(), Up);
+    EXPECT_EQ(starting->Value(), QDate(2027, 1, 5));
+    EXPECT_TRUE(button->hasFocus());
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 #include "platform/TextBox.h"
 #include "support/ScreenFixture.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QVBoxLayout>
 #include <QtTest/QTest>
 
 namespace {
@@ -37,7 +40,7 @@ class UtilitiesScreenTest : public ScreenFixture {};
 TEST_F(UtilitiesScreenTest, RefusedKeyIsSwallowedWithAMessageAndABeepOnlyWhenAlarmsAreOn)
 {
     TextBox box;
-    box.SetKeyFilter([&box](int key) { return CheckKeyEntry(key, &box); });
+    box.SetKeyRule(KeyEntryAllowed, [&box](int key) { RefuseKeyEntry(key, &box); });
     box.setText("Smith");
 
     Settings().AlarmsOn = true;
@@ -56,6 +59,43 @@ TEST_F(UtilitiesScreenTest, RefusedKeyIsSwallowedWithAMessageAndABeepOnlyWhenAla
     EXPECT_EQ(box.text(), "SmithAB");
     EXPECT_EQ(Script().Shown().size(), 2);
     EXPECT_EQ(Script().Beeps(), 1);
+}
+
+TEST_F(UtilitiesScreenTest, APasteGoesInAsTypedLeavingOutAndNamingWhatTheKeyRuleRefuses)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* box = new TextBox(&window);
+    box->SetKeyRule(KeyEntryAllowed, [box](int key) { RefuseKeyEntry(key, box); });
+    layout->addWidget(box);
+    ShowAtRealSize(&window);
+    box->setFocus();
+    const auto paste = [](const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    };
+
+    // One box names the first character left out; the rest goes in.
+    Script().Queue(MsgAnswer::Ok);
+    paste(QStringLiteral("937,&.\"55-01"));
+    EXPECT_EQ(box->text(), QStringLiteral("937,\"55-01"));
+    ASSERT_EQ(Script().Shown().size(), 1);
+    EXPECT_EQ(Script().Shown()[0].Prompt, "This character, (&) is invalid for this field");
+    EXPECT_EQ(Script().Shown()[0].Title, "Invalid Key entry");
+
+    // Each character is judged with those before it in, as if typed: a number keeps its comma
+    // and point; over a selection the first is judged with the selection still there.
+    box->setText(QStringLiteral("12"));
+    box->end(false);
+    paste(QStringLiteral(",345.5"));
+    EXPECT_EQ(box->text(), QStringLiteral("12,345.5"));
+    box->setText(QStringLiteral("Smith"));
+    box->selectAll();
+    Script().Queue(MsgAnswer::Ok);
+    paste(QStringLiteral("Jones, A.B."));
+    EXPECT_EQ(box->text(), QStringLiteral("Jones AB"));
+    ASSERT_EQ(Script().Shown().size(), 2);
+    EXPECT_EQ(Script().Shown()[1].Prompt, "This character, (,) is invalid for this field");
 }
 
 TEST(JoinNamePartsTest, JoinsTrimmedPartsAndLeavesOutTheMiddleInitial)
