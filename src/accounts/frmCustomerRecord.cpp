@@ -317,6 +317,9 @@ QString NotRestoredCause(const QString& path, const QString& thenWhat)
     case RestoreFault::BackupNotAFile:
         return QStringLiteral("The Backup copy, %1, is not a file: move it away, then ").arg(BackupPathOf(path).mid(1))
                + thenWhat;
+    case RestoreFault::HeldByChange:
+        return QStringLiteral("A change of the customer files that was cut short is not settled yet. ")
+               + WriteFailureAdvice(QStringLiteral("start the program again"));
     case RestoreFault::NotWritten:
         break;
     }

@@ -203,6 +203,8 @@ RestoreFault WhyNotRestored(const QString& path)
         return RestoreFault::PlaceTaken;
     if (!IsFile(AppPath(BackupPathOf(path))))
         return RestoreFault::BackupNotAFile;
+    if (IsHeldByPendingChange(path))
+        return RestoreFault::HeldByChange;
     QFile backup(AppPath(BackupPathOf(path)));
     if (!backup.open(QIODevice::ReadOnly))
         return RestoreFault::BackupUnreadable;

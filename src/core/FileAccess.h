@@ -25,7 +25,9 @@ FileState FileStateOf(const QString& path);
 // permission, a damaged disk), a folder or other entry stands in the file's place, or the file
 // could not be written (a full disk, a folder that may not be written to; LastWriteFault tells).
 // BackupNotAFile: a folder or other entry stands where the backup copy belongs.
-enum class RestoreFault { BackupUnreadable, PlaceTaken, NotWritten, BackupNotAFile };
+// HeldByChange: a change of several files that names it was cut short and is not settled yet;
+// until it is, no backup copy is put in its place.
+enum class RestoreFault { BackupUnreadable, PlaceTaken, NotWritten, BackupNotAFile, HeldByChange };
 RestoreFault WhyNotRestored(const QString& path);
 // True when a file is missing and what stands in its backup copy's place cannot be used: a
 // copy that could not be put back (NotRestored), or an entry that is not a file.

@@ -422,6 +422,8 @@ TEST_F(StartupTest, AMissingCustomerFileWaitsForTheCutShortDeleteThatNamesIt)
     ASSERT_EQ(Script().Shown().size(), 1);
     EXPECT_EQ(Script().Shown()[0].Title, "Customer Files");
     EXPECT_TRUE(Script().Shown()[0].Prompt.contains("none is restored from the Backup folder")) << Script().Shown()[0].Prompt.toStdString();
+    // The customer screen is told why the file is not put back, not that it could not be written.
+    EXPECT_EQ(WhyNotRestored(CustomerDataPath), RestoreFault::HeldByChange);
 }
 
 TEST_F(StartupTest, ADeleteWhoseCopiesAllTookTheirPlacesIsTidiedWhateverWasWrittenSince)
