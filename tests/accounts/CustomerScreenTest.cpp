@@ -54,27 +54,6 @@ protected:
         QTest::keyClicks(screen.txtCustomer[10], last);
     }
 
-    // Opens a menu of the screen's menu bar and clicks its entry, as the user does.
-    static void ChooseMenu(QWidget* screen, const QString& title, const QString& entry)
-    {
-        ShowAtRealSize(screen);
-        auto* bar = screen->findChild<QMenuBar*>();
-        ASSERT_TRUE(bar);
-        for (QAction* top : bar->actions()) {
-            if (top->text() != title)
-                continue;
-            ClickAt(bar, bar->actionGeometry(top).center());
-            QMenu* menu = top->menu();
-            ASSERT_TRUE(menu && menu->isVisible()) << title.toStdString();
-            for (QAction* action : menu->actions())
-                if (action->text() == entry) {
-                    ClickAt(menu, menu->actionGeometry(action).center());
-                    return;
-                }
-            FAIL() << "no menu entry " << entry.toStdString();
-        }
-        FAIL() << "no menu " << title.toStdString();
-    }
 
     void ExpectNoCustomerFiles() const
     {

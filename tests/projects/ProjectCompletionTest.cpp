@@ -38,27 +38,6 @@ protected:
         return texts;
     }
 
-    // Opens a menu of the window's menu bar and picks an entry, as the user's clicks do.
-    static void ChooseMenu(QWidget* screen, const QString& title, const QString& entry)
-    {
-        ShowAtRealSize(screen);
-        auto* bar = screen->findChild<QMenuBar*>();
-        ASSERT_TRUE(bar);
-        for (QAction* top : bar->actions()) {
-            if (top->text() != title)
-                continue;
-            ClickAt(bar, bar->actionGeometry(top).center());
-            QMenu* menu = top->menu();
-            ASSERT_TRUE(menu && menu->isVisible()) << title.toStdString();
-            for (QAction* action : menu->actions())
-                if (action->text() == entry) {
-                    ClickAt(menu, menu->actionGeometry(action).center());
-                    return;
-                }
-            FAIL() << "no menu entry " << entry.toStdString();
-        }
-        FAIL() << "no menu " << title.toStdString();
-    }
 
     static int ProjectRow(frmProjectControl& board, const QString& projectNo)
     {

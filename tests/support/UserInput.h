@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QWidget>
 
@@ -45,6 +47,28 @@ inline QWidget* ClickAt(QWidget* widget, std::optional<QPoint> point = std::null
 }
 
 inline void ClickButton(QWidget* button) { ClickAt(button); }
+
+// Opens a menu of the window's menu bar and clicks its entry, as the user does.
+inline void ChooseMenu(QWidget* screen, const QString& title, const QString& entry)
+{
+    ShowAtRealSize(screen);
+    auto* bar = screen->findChild<QMenuBar*>();
+    ASSERT_TRUE(bar);
+    for (QAction* top : bar->actions()) {
+        if (top->text() != title)
+            continue;
+        ClickAt(bar, bar->actionGeometry(top).center());
+        QMenu* menu = top->menu();
+        ASSERT_TRUE(menu && menu->isVisible()) << title.toStdString();
+        for (QAction* action : menu->actions())
+            if (action->text() == entry) {
+                ClickAt(menu, menu->actionGeometry(action).center());
+                return;
+            }
+        FAIL() << "no menu entry " << entry.toStdString();
+    }
+    FAIL() << "no menu " << title.toStdString();
+}
 
 // Data row r (1-based) of a grid.
 inline void ClickRow(FlexGrid* grid, int r, Qt::MouseButton button = Qt::LeftButton)
