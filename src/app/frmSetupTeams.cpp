@@ -5,6 +5,7 @@
 #include "accounts/ContactRecord.h"
 #include "app/Startup.h"
 #include "core/DataUpkeep.h"
+#include "core/FileAccess.h"
 #include "core/Settings.h"
 #include "core/Shutdown.h"
 #include "core/SharedState.h"
@@ -252,13 +253,15 @@ void frmSetup::cmdDelete_Click()
     QStringList remaining = AssignmentNames();
     const int countBefore = int(remaining.size());
     remaining.removeAt(position);
+    NoteWriteFailure(0);
     const TeamDeletion deletion = PurgeFolder(DeletedTeamNo, countBefore, remaining);
     if (deletion.Unsettled) {
         // Anything written to the teams' files now could be undone or lost when the deletion
         // is settled: the next start settles it first.
-        MsgBox(QStringLiteral("%1 could not be deleted, nor could the deletion be undone:\n%2 could not be changed.\n"
-                              "The program will end. Start it again once that can be changed.")
-                   .arg(name, deletion.Problem),
+        MsgBox(QStringLiteral("%1 could not be deleted, nor could the deletion be undone:\n%2 could not be changed.\n")
+                       .arg(name, deletion.Problem)
+                   + WriteFailureAdvice()
+                   + QStringLiteral("\nThe program will end. Start it again once that can be changed."),
                MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Delete Assignment"));
         EndProgram();
         return;
@@ -267,7 +270,7 @@ void frmSetup::cmdDelete_Click()
         MsgBox(QStringLiteral("%1 could not be deleted:\n%2 %3.\nThe Assignments were not changed.")
                    .arg(name, deletion.Problem,
                         deletion.ChangedMeanwhile ? QStringLiteral("was changed by another program meanwhile")
-                                                  : QStringLiteral("could not be changed")),
+                                                  : QStringLiteral("could not be changed.\n") + WriteFailureAdvice().chopped(1)),
                MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Delete Assignment"));
         return;
     }

@@ -307,6 +307,7 @@ TEST_F(TeamListTest, ATeamListThatCannotBeWrittenKeepsTheDeletedTeamsDays)
     setup.cmdDelete_Click();
     SetImmutable(FullPath(AssignmentsPath), false);
     ExpectNothingChanged(setup);
+    EXPECT_TRUE(Script().Shown().value(0).Prompt.contains("is not permitted")) << Script().Shown().value(0).Prompt.toStdString();
 }
 
 TEST_F(TeamListTest, ProjectFilesAndProjectRecordsFollowTheRenumbering)
