@@ -172,7 +172,9 @@ bool TakeDayBefore(const QString& team, const QDate& day, DayBefore& before)
 
 // Reads the day again and gives each slot the request changed its old line back while it still
 // holds what the request wrote; every other slot keeps what the file holds now. A day all as it
-// was gets its very bytes back (no file when it had none).
+// was gets its very bytes back (no file when it had none). False too when a slot the request
+// changed holds what another program wrote since: that slot keeps it, and the day is not as it
+// was.
 bool PutBack(const DayBefore& before)
 {
     const QStringList oldLines = DayLines(before.Bytes);
@@ -192,6 +194,7 @@ bool PutBack(const DayBefore& before)
     const QStringList nowLines = DayLines(nowBytes);
     QStringList merged;
     bool asBefore = true;
+    bool overwritten = false;
     for (int k = 0; k < 12; ++k) {
         const QString old = SlotOfLines(oldLines, k);
         const QString now = SlotOfLines(nowLines, k);
@@ -202,6 +205,7 @@ bool PutBack(const DayBefore& before)
         else
             merged.append(k < nowLines.size() ? nowLines.at(k) : NoEventScheduled);
         asBefore = asBefore && SameSlot(giveBack ? old : now, old);
+        overwritten = overwritten || (!SameSlot(wrote, old) && !SameSlot(now, wrote) && !SameSlot(now, old));
     }
     if (asBefore) {
         if (!before.Present)
@@ -213,11 +217,11 @@ bool PutBack(const DayBefore& before)
         return output.Close();
     }
     if (present && merged == nowLines)
-        return true;
+        return !overwritten;
     TextOutput output = OpenForOutput(before.Path);
     for (const QString& line : std::as_const(merged))
         output.WritePlainLine(line);
-    return output.Close();
+    return output.Close() && !overwritten;
 }
 
 // Checks every day of every team, then writes them; a failed write puts back what was written.

@@ -380,7 +380,9 @@ TEST_F(BlockedDaysTest, APutBackKeepsWhatAnotherProgramWroteSince)
     };
     Request(0, NoEventScheduled, Friday, 2, {MsgAnswer::Yes, MsgAnswer::Ok});
     FailingWrites() = nullptr;
+    // Friday is not as it was: it is named, keeping the other program's hour.
     EXPECT_EQ(LastPrompt(), "The day file of Framers for 3/9/2026 could not be written.\nThe disk is full: make room on it.\n"
+                            "These Days could not be put back and stay Restored:\nFramers: 3/6/2026\n"
                             "This Request will be aborted.");
     QStringList putBack(12, "Vacation");
     putBack[4] = slip[4];
