@@ -60,7 +60,7 @@ BookingResult BookHours(int project, int milestone, QDate day)
             // Taken meanwhile by another program: the search goes on as over a full day.
             if (TeamDay().LastDayWrite == DayWrite::Conflict)
                 continue;
-            return {BookingOutcome::WriteFailed, milestone, hours, {}, {}};
+            return {BookingOutcome::WriteFailed, milestone, hours, {}, {}, LastWriteFault()};
         }
         m.StartSlot = QString::number(s);
         DateMilestone(project, milestone, day);
@@ -80,7 +80,7 @@ BookingResult BookDays(int project, int milestone, QDate day)
         return {BookingOutcome::NoConsecutiveDays, milestone, days, {}, {}};
     if (!ScheduleDays(day, days, MilestoneKey(project, milestone)))
         return {TeamDay().LastDayWrite == DayWrite::Conflict ? BookingOutcome::SlotTaken : BookingOutcome::WriteFailed,
-                milestone, days, {}, {}};
+                milestone, days, {}, {}, LastWriteFault()};
     DateMilestone(project, milestone, day);
     return {BookingOutcome::Booked, milestone, days, {milestone}, {}};
 }

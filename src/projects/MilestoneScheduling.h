@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FileAccess.h"
 #include "scheduling/LoadedProjects.h"
 
 #include <QDate>
@@ -94,6 +95,8 @@ struct BookingResult {
     // The day that stopped a freeing; its NotBookedAgain also holds, for any failed booking, the
     // days the milestone had freed that could not be booked again.
     DayFault Fault;
+    // Why the team days were not written (WriteFailed), taken before anything was put back.
+    WriteFault Cause = WriteFault::Other;
     bool Booked() const { return Outcome == BookingOutcome::Booked; }
 };
 
