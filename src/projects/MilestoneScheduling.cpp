@@ -190,7 +190,8 @@ bool CheckMilestoneDays(int project, int milestone, DayFault& fault)
     for (const QDate& day : HeldDays(m)) {
         const DayAccess access = MakeDayFolderAndCheckAccess(day, team);
         if (access != DayAccess::Ok) {
-            fault = {access == DayAccess::Unreadable ? DayFault::Unreadable : DayFault::Unwritable, day, team, {}, {}};
+            fault = {access == DayAccess::Unreadable ? DayFault::Unreadable : DayFault::Unwritable, day, team, {}, {},
+                     WriteFault::NoPermission};
             return false;
         }
     }
@@ -223,12 +224,13 @@ bool FreeMilestoneDays(int project, int milestone, FreedSlots& freed, DayFault* 
             continue;
         if (!SaveTeamDay(day, team)) {
             const bool unreadable = TeamDay().LastDayWrite == DayWrite::Unreadable;
+            const WriteFault cause = LastWriteFault();
             // Half a freeing would leave the milestone on some of its days only.
             TeamDays notBookedAgain;
             RestoreFreedSlots(freed, key, &notBookedAgain);
             freed.clear();
             if (fault)
-                *fault = {unreadable ? DayFault::Unreadable : DayFault::Unwritable, day, team, notBookedAgain, {}};
+                *fault = {unreadable ? DayFault::Unreadable : DayFault::Unwritable, day, team, notBookedAgain, {}, cause};
             return false;
         }
         freed.append(freedDay);

@@ -46,6 +46,8 @@ struct DayFault {
     // that could not be taken back: then not everything is as it was.
     TeamDays NotBookedAgain;
     TeamDays NotTakenBack;
+    // Why an Unwritable day could not be written, as the check or the failed write told.
+    WriteFault Cause = WriteFault::Other;
 };
 // The box's text naming the day and its team, and what could not be put back.
 QString DayFaultText(const DayFault& fault);

@@ -211,7 +211,8 @@ bool frmProjectControl::DeleteProject(int project, const QString& projectNo, QSt
     DayFault fault;
     if (!FreeMilestonesDays(milestones, freed, fault)) {
         if (failure)
-            *failure = DayFaultCause(fault);
+            *failure = DayFaultCause(fault)
+                       + (fault.Kind == DayFault::Unwritable ? QLatin1Char('\n') + WriteFailureAdvice(fault.Cause) : QString());
         else
             ShowDayFault(fault);
         return false;
@@ -227,7 +228,7 @@ bool frmProjectControl::DeleteProject(int project, const QString& projectNo, QSt
         if (!notBookedAgain.isEmpty())
             reason += QLatin1Char('\n') + NotBookedAgainText(notBookedAgain);
         if (failure)
-            *failure = reason;
+            *failure = reason + QLatin1Char('\n') + WriteFailureAdvice(cause);
         else
             ShowWriteFailure(cause, reason + QStringLiteral("\nThe Project was not deleted."), QStringLiteral("Project Deletion"));
         return false;
