@@ -67,7 +67,12 @@ void ShowMessage(const QString& prompt, const QString& title)
 
 void ShowWriteFailure(const QString& whatFailed, const QString& title)
 {
-    MsgBox(whatFailed + QLatin1Char('\n') + WriteFailureAdvice(), MsgButtons::OkOnly, MsgIcon::Exclamation, title);
+    ShowWriteFailure(LastWriteFault(), whatFailed, title);
+}
+
+void ShowWriteFailure(WriteFault cause, const QString& whatFailed, const QString& title)
+{
+    MsgBox(whatFailed + QLatin1Char('\n') + WriteFailureAdvice(cause), MsgButtons::OkOnly, MsgIcon::Exclamation, title);
 }
 
 QString FewLines(const QStringList& lines)

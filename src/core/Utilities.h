@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class TextBox;
+enum class WriteFault;
 
 // True when a text reads as a number: after trimming, an optional sign, then digits with at
 // most one decimal point, the whole part optionally grouped with commas. An empty text is no
@@ -27,6 +28,8 @@ void ShowMessage(const QString& prompt, const QString& title);
 // Tells the user that something could not be written: what failed, then the cause of the last
 // failed write and what to do (WriteFailureAdvice).
 void ShowWriteFailure(const QString& whatFailed, const QString& title = QStringLiteral("Save Failed"));
+// The same with the cause taken when the write failed, for work that wrote more since.
+void ShowWriteFailure(WriteFault cause, const QString& whatFailed, const QString& title = QStringLiteral("Save Failed"));
 // A list that grows with the data, one a line, cut for a message box: the first few lines,
 // then how many more there are, so that no box outgrows the screen.
 inline constexpr qsizetype FewLinesShown = 5;

@@ -60,7 +60,7 @@ BookingResult BookHours(int project, int milestone, QDate day)
             // Taken meanwhile by another program: the search goes on as over a full day.
             if (TeamDay().LastDayWrite == DayWrite::Conflict)
                 continue;
-            return {BookingOutcome::WriteFailed, milestone, hours, {}, {}};
+            return {BookingOutcome::WriteFailed, milestone, hours, {}, {}, LastWriteFault()};
         }
         m.StartSlot = QString::number(s);
         DateMilestone(project, milestone, day);
@@ -80,7 +80,7 @@ BookingResult BookDays(int project, int milestone, QDate day)
         return {BookingOutcome::NoConsecutiveDays, milestone, days, {}, {}};
     if (!ScheduleDays(day, days, MilestoneKey(project, milestone)))
         return {TeamDay().LastDayWrite == DayWrite::Conflict ? BookingOutcome::SlotTaken : BookingOutcome::WriteFailed,
-                milestone, days, {}, {}};
+                milestone, days, {}, {}, LastWriteFault()};
     DateMilestone(project, milestone, day);
     return {BookingOutcome::Booked, milestone, days, {milestone}, {}};
 }
@@ -190,7 +190,8 @@ bool CheckMilestoneDays(int project, int milestone, DayFault& fault)
     for (const QDate& day : HeldDays(m)) {
         const DayAccess access = MakeDayFolderAndCheckAccess(day, team);
         if (access != DayAccess::Ok) {
-            fault = {access == DayAccess::Unreadable ? DayFault::Unreadable : DayFault::Unwritable, day, team, {}, {}};
+            fault = {access == DayAccess::Unreadable ? DayFault::Unreadable : DayFault::Unwritable, day, team, {}, {},
+                     WriteFault::NoPermission};
             return false;
         }
     }
@@ -223,12 +224,13 @@ bool FreeMilestoneDays(int project, int milestone, FreedSlots& freed, DayFault* 
             continue;
         if (!SaveTeamDay(day, team)) {
             const bool unreadable = TeamDay().LastDayWrite == DayWrite::Unreadable;
+            const WriteFault cause = LastWriteFault();
             // Half a freeing would leave the milestone on some of its days only.
             TeamDays notBookedAgain;
             RestoreFreedSlots(freed, key, &notBookedAgain);
             freed.clear();
             if (fault)
-                *fault = {unreadable ? DayFault::Unreadable : DayFault::Unwritable, day, team, notBookedAgain, {}};
+                *fault = {unreadable ? DayFault::Unreadable : DayFault::Unwritable, day, team, notBookedAgain, {}, cause};
             return false;
         }
         freed.append(freedDay);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FileAccess.h"
 #include "scheduling/LoadedProjects.h"
 
 #include <QDate>
@@ -45,6 +46,8 @@ struct DayFault {
     // that could not be taken back: then not everything is as it was.
     TeamDays NotBookedAgain;
     TeamDays NotTakenBack;
+    // Why an Unwritable day could not be written, as the check or the failed write told.
+    WriteFault Cause = WriteFault::Other;
 };
 // The box's text naming the day and its team, and what could not be put back.
 QString DayFaultText(const DayFault& fault);
@@ -94,6 +97,8 @@ struct BookingResult {
     // The day that stopped a freeing; its NotBookedAgain also holds, for any failed booking, the
     // days the milestone had freed that could not be booked again.
     DayFault Fault;
+    // Why the team days were not written (WriteFailed), taken before anything was put back.
+    WriteFault Cause = WriteFault::Other;
     bool Booked() const { return Outcome == BookingOutcome::Booked; }
 };
 

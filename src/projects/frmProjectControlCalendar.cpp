@@ -196,6 +196,8 @@ bool frmProjectControl::ShowHoursOf(const QDate& day, const QString& team)
 
 void frmProjectControl::MSCal_DateClick(const QDate& date)
 {
+    // A box at the end names this action's write faults, never one left by earlier work.
+    NoteWriteFailure(0);
     RescheduleDependants = true;
     if (!TakePanelMilestone())
         return;
@@ -304,6 +306,8 @@ void frmProjectControl::fgPJHours_Click(int row)
 
 void frmProjectControl::cmdReschedule_Click(int Index)
 {
+    // A box at the end names this action's write faults, never one left by earlier work.
+    NoteWriteFailure(0);
     if (Index != 0 || !TakePanelMilestone() || !hoursDay_.isValid()) {
         ShowPanel(2);
         return;
@@ -512,8 +516,8 @@ void frmProjectControl::ReportBooking(const BookingResult& result)
                MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Not enough Consecutive Hours"));
         break;
     case BookingOutcome::WriteFailed:
-        ShowWriteFailure(QStringLiteral("The team days of ") + MilestoneKey(SelectedProject, result.Milestone) +
-                         QStringLiteral(" could not be written."));
+        ShowWriteFailure(result.Cause, QStringLiteral("The team days of ") + MilestoneKey(SelectedProject, result.Milestone) +
+                                           QStringLiteral(" could not be written."));
         break;
     case BookingOutcome::SlotTaken:
         ShowSlotTaken();

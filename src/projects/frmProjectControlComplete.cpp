@@ -189,6 +189,8 @@ void frmProjectControl::mnuDeleteProject_Click()
     if (!Confirmed(QStringLiteral("Click YES to Delete Project ") + projectNo + QStringLiteral("\nClick  NO to exit Project Deletion"),
                    QStringLiteral("Project Deletion")))
         return;
+    // A box at the end names this action's write faults, never one left by earlier work.
+    NoteWriteFailure(0);
     WriteOtherChangedProjects(i);
     // A project that stays keeps its own changes in the tables, which a reload from its old
     // file would replace while its changed flag survives.
@@ -209,7 +211,8 @@ bool frmProjectControl::DeleteProject(int project, const QString& projectNo, QSt
     DayFault fault;
     if (!FreeMilestonesDays(milestones, freed, fault)) {
         if (failure)
-            *failure = DayFaultCause(fault);
+            *failure = DayFaultCause(fault)
+                       + (fault.Kind == DayFault::Unwritable ? QLatin1Char('\n') + WriteFailureAdvice(fault.Cause) : QString());
         else
             ShowDayFault(fault);
         return false;
@@ -217,15 +220,17 @@ bool frmProjectControl::DeleteProject(int project, const QString& projectNo, QSt
     // A project whose file stays must keep its days and records, or it would come back from the
     // next load with its bookings gone.
     if (!DeleteFile(ProjectFileOf(project))) {
+        // Taken before the days are booked again, which may fail for causes of their own.
+        const WriteFault cause = LastWriteFault();
         TeamDays notBookedAgain;
         RestoreMilestonesDays(freed, &notBookedAgain);
         QString reason = QStringLiteral("The Project's file could not be removed: ") + ProjectFileOf(project);
         if (!notBookedAgain.isEmpty())
             reason += QLatin1Char('\n') + NotBookedAgainText(notBookedAgain);
         if (failure)
-            *failure = reason;
+            *failure = reason + QLatin1Char('\n') + WriteFailureAdvice(cause);
         else
-            ShowWriteFailure(reason + QStringLiteral("\nThe Project was not deleted."), QStringLiteral("Project Deletion"));
+            ShowWriteFailure(cause, reason + QStringLiteral("\nThe Project was not deleted."), QStringLiteral("Project Deletion"));
         return false;
     }
 
@@ -252,6 +257,8 @@ void frmProjectControl::mnuClearAll_Click()
         return;
     if (!Confirmed(QStringLiteral("Are you Sure?\nClick Yes to Continue"), QStringLiteral("Verify Delete")))
         return;
+    // A box at the end names this action's write faults, never one left by earlier work.
+    NoteWriteFailure(0);
     const int count = std::min(LoadedProjects().ProjectCount, fgProjects->Rows() - 1);
     // Every project or none: each day of each project, and each project's file, is looked at
     // before anything is touched.
@@ -265,7 +272,7 @@ void frmProjectControl::mnuClearAll_Click()
             }
         }
         if (FileExists(ProjectFileOf(r)) && !CanRemoveTree(AppPath(ProjectFileOf(r)))) {
-            ShowWriteFailure(QStringLiteral("The Project's file cannot be removed: ") + ProjectFileOf(r) +
+            ShowWriteFailure(WriteFault::NoPermission, QStringLiteral("The Project's file cannot be removed: ") + ProjectFileOf(r) +
                                  QStringLiteral("\nNothing was changed"),
                              QStringLiteral("Delete All Projects"));
             return;

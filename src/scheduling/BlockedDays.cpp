@@ -7,6 +7,7 @@
 #include "scheduling/TeamDayStore.h"
 
 #include <algorithm>
+#include <cerrno>
 
 
 namespace {
@@ -72,12 +73,17 @@ BlockDayCheck CheckJulian(const QDate& day, const QString& team, const QString& 
 
 int WriteBlockedDay(const QDate& day, const QString& team, const QString& reason, std::array<QString, 12>* written)
 {
-    if (!BuildDayPath(day, team))
+    // A day that cannot be found or read stops the write without a write fault.
+    if (!BuildDayPath(day, team)) {
+        NoteWriteFailure(0);
         return -1;
+    }
     // Another program may have booked an hour since the day was checked.
     std::array<QString, 12> now;
-    if (!ReadSlotsOfFile(DayFileOf(day, TeamNumberOf(team)), now))
+    if (!ReadSlotsOfFile(DayFileOf(day, TeamNumberOf(team)), now)) {
+        NoteWriteFailure(0);
         return -1;
+    }
     if (const int slot = FirstConflictingSlot(now, reason))
         return slot;
     if (written)
@@ -90,14 +96,18 @@ int WriteBlockedDay(const QDate& day, const QString& team, const QString& reason
 
 bool RestoreBlockedDay(const QDate& day, const QString& team, std::array<QString, 12>* written)
 {
-    if (!BuildDayPath(day, team))
+    if (!BuildDayPath(day, team)) {
+        NoteWriteFailure(0);
         return false;
+    }
     const QString path = DayFileOf(day, TeamNumberOf(team));
     QStringList lines;
     if (FileExists(path)) {
         TextInput input = OpenForInput(path);
-        if (!input.IsOpen())
+        if (!input.IsOpen()) {
+            NoteWriteFailure(0);
             return false;
+        }
         while (!input.AtEnd() && lines.size() < 12)
             lines.append(input.ReadLine());
     }
@@ -172,7 +182,9 @@ bool TakeDayBefore(const QString& team, const QDate& day, DayBefore& before)
 
 // Reads the day again and gives each slot the request changed its old line back while it still
 // holds what the request wrote; every other slot keeps what the file holds now. A day all as it
-// was gets its very bytes back (no file when it had none).
+// was gets its very bytes back (no file when it had none). False too when a slot the request
+// changed holds what another program wrote since: that slot keeps it, and the day is not as it
+// was.
 bool PutBack(const DayBefore& before)
 {
     const QStringList oldLines = DayLines(before.Bytes);
@@ -192,6 +204,7 @@ bool PutBack(const DayBefore& before)
     const QStringList nowLines = DayLines(nowBytes);
     QStringList merged;
     bool asBefore = true;
+    bool overwritten = false;
     for (int k = 0; k < 12; ++k) {
         const QString old = SlotOfLines(oldLines, k);
         const QString now = SlotOfLines(nowLines, k);
@@ -202,6 +215,7 @@ bool PutBack(const DayBefore& before)
         else
             merged.append(k < nowLines.size() ? nowLines.at(k) : NoEventScheduled);
         asBefore = asBefore && SameSlot(giveBack ? old : now, old);
+        overwritten = overwritten || (!SameSlot(wrote, old) && !SameSlot(now, wrote) && !SameSlot(now, old));
     }
     if (asBefore) {
         if (!before.Present)
@@ -213,23 +227,25 @@ bool PutBack(const DayBefore& before)
         return output.Close();
     }
     if (present && merged == nowLines)
-        return true;
+        return !overwritten;
     TextOutput output = OpenForOutput(before.Path);
     for (const QString& line : std::as_const(merged))
         output.WritePlainLine(line);
-    return output.Close();
+    return output.Close() && !overwritten;
 }
 
 // Checks every day of every team, then writes them; a failed write puts back what was written.
 template <typename Check, typename Write>
 BlockRequestResult RunRequest(const QStringList& teams, const QList<QDate>& days, Check check, Write write)
 {
+    // The box names this request's cause, never one left by earlier work.
+    NoteWriteFailure(0);
     MakeLaterYearFolders(days);
     QList<DayBefore> before;
     for (const QString& team : teams)
         for (const QDate& day : days) {
             if (!BuildDayPath(day, team))
-                return {BlockRequestResult::NotWritten, team, day, 0, {}};
+                return {BlockRequestResult::NotWritten, team, day, 0, {}, WriteFault::Other};
             // A folder or a pipe in the day's place is no day that can be read.
             switch (MakeDayFolderAndCheckAccess(day, team)) {
             case DayAccess::Ok:
@@ -237,7 +253,8 @@ BlockRequestResult RunRequest(const QStringList& teams, const QList<QDate>& days
             case DayAccess::Unreadable:
                 return {BlockRequestResult::Unreadable, team, day, 0, {}};
             case DayAccess::Unwritable:
-                return {BlockRequestResult::NotWritten, team, day, 0, {}};
+                NoteWriteFailure(EACCES);
+                return {BlockRequestResult::NotWritten, team, day, 0, {}, WriteFault::NoPermission};
             }
             DayBefore taken;
             if (!TakeDayBefore(team, day, taken))
@@ -253,8 +270,9 @@ BlockRequestResult RunRequest(const QStringList& teams, const QList<QDate>& days
         const int written = write(before.at(i).Team, before.at(i).Day, &before[i].Written);
         if (written == 0)
             continue;
+        // Taken before the put-backs, which note faults of their own.
         BlockRequestResult result{written > 0 ? BlockRequestResult::Conflict : BlockRequestResult::NotWritten,
-                                  before.at(i).Team, before.at(i).Day, std::max(written, 0), {}};
+                                  before.at(i).Team, before.at(i).Day, std::max(written, 0), {}, LastWriteFault()};
         // The failed day too: a write cut short may have left something in its place. A day
         // refused for an hour booked meanwhile was not written and keeps that booking.
         for (qsizetype k = written > 0 ? i - 1 : i; k >= 0; --k)

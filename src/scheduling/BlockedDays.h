@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/FileAccess.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -54,6 +56,8 @@ struct BlockRequestResult {
     QDate Day;
     int Slot = 0;
     QList<std::pair<QString, QDate>> NotPutBack;
+    // Why the day was not written (NotWritten), as the failed write told.
+    WriteFault Cause = WriteFault::Other;
 };
 // The days of the teams, in order. A later year's folders are made for every team. A day whose
 // place holds anything but a plain file that reads (a folder, a pipe) cannot be read.

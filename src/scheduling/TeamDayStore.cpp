@@ -316,13 +316,16 @@ bool PutBackDayChanges(const QDate& day, const QString& team, const std::array<Q
 {
     TeamDayState& state = TeamDay();
     state.ConflictSlot = 0;
+    // A day not put back for a cause other than a failed write has no write fault to tell.
     if (!BuildDayPath(day, team)) {
+        NoteWriteFailure(0);
         state.LastDayWrite = DayWrite::NotWritten;
         return false;
     }
     const QString path = TeamDayFilePath(QString::number(day.year()), TeamNumberOf(team), day.dayOfYear());
     std::array<QString, 12> stored;
     if (SlotsOfFile(AppPath(path), stored) == DayFileRead::Unreadable) {
+        NoteWriteFailure(0);
         state.LastDayWrite = DayWrite::Unreadable;
         return false;
     }
@@ -344,8 +347,10 @@ bool PutBackDayChanges(const QDate& day, const QString& team, const std::array<Q
         }
     }
     const bool written = WriteMergedDay(path, now, merged);
-    if (written && !allBack)
+    if (written && !allBack) {
+        NoteWriteFailure(0);
         state.LastDayWrite = DayWrite::Conflict;
+    }
     return written && allBack;
 }
 
@@ -430,6 +435,8 @@ bool ScheduleDays(QDate day, int days, const QString& text)
 {
     TeamDayState& state = TeamDay();
     state.DaysNotPutBack.clear();
+    // The boxes below name this booking's causes, never one left by earlier work.
+    NoteWriteFailure(0);
     if (days > MaxScheduleDays) {
         state.LastDayWrite = DayWrite::NotWritten;
         return false;
@@ -475,11 +482,16 @@ bool ScheduleDays(QDate day, int days, const QString& text)
                     // program's slots keep theirs; anything but a file in its place is no day.
                     std::array<QString, 12> left;
                     const QFileInfo info(state.DayFilePath);
-                    if (info.exists() && !info.isFile())
+                    if (info.exists() && !info.isFile()) {
+                        NoteWriteFailure(0);
                         putBack = false;
-                    else if (SlotsOfFile(state.DayFilePath, left) == DayFileRead::Read
-                             && std::all_of(left.begin(), left.end(), IsFreeSlot))
-                        putBack = QFile::remove(state.DayFilePath);
+                    } else if (SlotsOfFile(state.DayFilePath, left) == DayFileRead::Read
+                               && std::all_of(left.begin(), left.end(), IsFreeSlot)) {
+                        std::error_code error;
+                        putBack = std::filesystem::remove(NativePath(state.DayFilePath), error);
+                        if (!putBack)
+                            NoteWriteFailure(error.value());
+                    }
                 }
                 if (!putBack)
                     state.DaysNotPutBack.append(done.day);

@@ -103,7 +103,8 @@ void frmBlock::ShowRequestStop(const BlockRequestResult& result, bool allTeams)
         prompt = QStringLiteral("The day file of %1 for %2 cannot be read.").arg(team, dayText);
         break;
     default:
-        prompt = QStringLiteral("The day file of %1 for %2 could not be written.\n").arg(team, dayText) + WriteFailureAdvice();
+        prompt = QStringLiteral("The day file of %1 for %2 could not be written.\n").arg(team, dayText) +
+                 WriteFailureAdvice(result.Cause);
         break;
     }
     if (!result.NotPutBack.isEmpty()) {

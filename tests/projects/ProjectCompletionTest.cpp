@@ -287,6 +287,7 @@ TEST_F(ProjectCompletionTest, DeleteAllProjectsDeletesThemAllOrSaysWhichWereKept
     ChooseMenu(&board, "Routines", "Delete All Projects");
     EXPECT_EQ(Script().Shown().last().Title, "Delete All Projects");
     EXPECT_EQ(Script().Shown().last().Prompt, "The Schedule of Framers for 3/19/2026 can not be written\n"
+                                              "The disk is full: make room on it.\n"
                                               "Projects deleted: Pj9-1\nProjects kept: Pj9-2, Pj9-3");
     expectKept({"Pj9-2", "Pj9-3"});
     EXPECT_TRUE(board.isVisible());

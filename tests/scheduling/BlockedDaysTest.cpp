@@ -364,6 +364,32 @@ TEST_F(BlockedDaysTest, AWriteThatFailsPutsBackTheDaysWrittenOrNamesThem)
     EXPECT_EQ(ReadFile(DayFile(Friday)), BlockedDay("Holiday"));
 }
 
+TEST_F(BlockedDaysTest, TheBoxNamesTheCauseOfTheFailedWriteNotOfAFailedPutBack)
+{
+    // Monday may not be written; putting Friday back then runs into a full disk.
+    WriteFile(DayFile(Friday), Lines(QStringList(12, "\"No Event Scheduled\"")));
+    const QString monday = FullPath(DayFile(Monday));
+    const QString fridayPath = FullPath(DayFile(Friday));
+    int fridayWrites = 0;
+    FailingWrites() = [&](const QString& path) {
+        if (path == monday) {
+            FailingWriteError() = EACCES;
+            return true;
+        }
+        if (path == fridayPath && ++fridayWrites > 1) {
+            FailingWriteError() = ENOSPC;
+            return true;
+        }
+        return false;
+    };
+    Request(0, "Holiday", Friday, 3, {MsgAnswer::Yes, MsgAnswer::Ok});
+    FailingWrites() = nullptr;
+    EXPECT_EQ(LastPrompt(), "The day file of Framers for 3/9/2026 could not be written.\n"
+                            "Writing in the program folder is not permitted: ask for permission to write in it.\n"
+                            "These Days could not be put back and stay Blocked:\nFramers: 3/6/2026\n"
+                            "This Request will be aborted.");
+}
+
 TEST_F(BlockedDaysTest, APutBackKeepsWhatAnotherProgramWroteSince)
 {
     // A restore frees Friday; while Monday's write fails, another program books a freed hour.
@@ -380,7 +406,9 @@ TEST_F(BlockedDaysTest, APutBackKeepsWhatAnotherProgramWroteSince)
     };
     Request(0, NoEventScheduled, Friday, 2, {MsgAnswer::Yes, MsgAnswer::Ok});
     FailingWrites() = nullptr;
+    // Friday is not as it was: it is named, keeping the other program's hour.
     EXPECT_EQ(LastPrompt(), "The day file of Framers for 3/9/2026 could not be written.\nThe disk is full: make room on it.\n"
+                            "These Days could not be put back and stay Restored:\nFramers: 3/6/2026\n"
                             "This Request will be aborted.");
     QStringList putBack(12, "Vacation");
     putBack[4] = slip[4];

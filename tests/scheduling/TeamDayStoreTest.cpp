@@ -1,4 +1,5 @@
 #include "core/DataUpkeep.h"
+#include "core/FileAccess.h"
 #include "core/Settings.h"
 #include "core/SharedState.h"
 #include "platform/MessageBox.h"
@@ -367,6 +368,41 @@ TEST_F(TeamDayStoreTest, BookingThatCannotBeTakenBackIsReported)
     EXPECT_EQ(TeamDay().DaysNotPutBack, QList<QDate>{Monday});
     ASSERT_EQ(script.Shown().size(), 1);
     EXPECT_EQ(script.Shown()[0].Title, QStringLiteral("Booking Not Undone"));
+    EXPECT_EQ(script.Shown()[0].Prompt, QStringLiteral("The Booking could not be taken back from Framers on 3/9/2026\n"
+                                                       "Check that the program folder may be written to."));
+}
+
+TEST_F(TeamDayStoreTest, ABookingNotTakenBackNamesNoCauseLeftByAnEarlierFailure)
+{
+    // An earlier save ran into a full disk.
+    const QString friday = FullPath(DayFile(Friday));
+    FailingWrites() = [&friday](const QString& path) { return path == friday; };
+    EXPECT_FALSE(ScheduleDays(Friday, 1, QStringLiteral("Pj68-1-Framing")));
+    FailingWrites() = nullptr;
+
+    // Now Tuesday's hour is taken meanwhile, and Monday, already booked, can no longer be read:
+    // nothing about a disk keeps Monday booked.
+    WriteFile(DayFile(Monday), QuotedDay(FreeDay()));
+    WriteFile(DayFile(Tuesday), QuotedDay(FreeDay()));
+    QStringList slip = FreeDay();
+    slip[4] = QStringLiteral("SA2005 Slip");
+    bool written = false;
+    QObject hook;
+    QObject::connect(&TeamDayEvents::Instance(), &TeamDayEvents::DaySlotsShown, &hook, [&] {
+        if (!written && TeamDay().DayFilePath.endsWith(QStringLiteral("/69.txt"))) {
+            written = true;
+            WriteFile(DayFile(Tuesday), QuotedDay(slip));
+            const std::filesystem::path monday(FullPath(DayFile(Monday)).toStdString());
+            std::filesystem::remove(monday);
+            std::filesystem::create_symlink(monday, monday);
+        }
+    });
+    MessageScript script;
+    script.Queue(MsgAnswer::Ok);
+
+    EXPECT_FALSE(ScheduleDays(Monday, 2, QStringLiteral("Pj68-1-Framing")));
+    EXPECT_EQ(TeamDay().DaysNotPutBack, QList<QDate>{Monday});
+    ASSERT_EQ(script.Shown().size(), 1);
     EXPECT_EQ(script.Shown()[0].Prompt, QStringLiteral("The Booking could not be taken back from Framers on 3/9/2026\n"
                                                        "Check that the program folder may be written to."));
 }
