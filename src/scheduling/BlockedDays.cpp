@@ -159,20 +159,26 @@ bool SameSlot(const QString& a, const QString& b)
 
 // Reads a day as it is; false when it is there but cannot be read, or when it is missing and
 // its backup copy could not come back (nothing may be made in its place then).
-bool TakeDayBefore(const QString& team, const QDate& day, DayBefore& before)
+bool ReadDayAsItIs(const QString& path, QByteArray& bytes, bool& present)
 {
-    before = {team, day, DayFileOf(day, TeamNumberOf(team)), false, {}, {}};
-    switch (FileStateOf(before.Path)) {
+    present = false;
+    switch (FileStateOf(path)) {
     case FileState::Missing:
-        break;
+        return true;
     case FileState::NotRestored:
         return false;
     case FileState::Present:
-        before.Present = true;
-        if (!ReadWholeFile(before.Path, before.Bytes))
-            return false;
-        break;
+        present = true;
+        return ReadWholeFile(path, bytes);
     }
+    return false;
+}
+
+bool TakeDayBefore(const QString& team, const QDate& day, DayBefore& before)
+{
+    before = {team, day, DayFileOf(day, TeamNumberOf(team)), false, {}, {}};
+    if (!ReadDayAsItIs(before.Path, before.Bytes, before.Present))
+        return false;
     // Until it is written the request changes nothing of the day.
     const QStringList lines = DayLines(before.Bytes);
     for (int k = 0; k < 12; ++k)
@@ -190,17 +196,8 @@ bool PutBack(const DayBefore& before)
     const QStringList oldLines = DayLines(before.Bytes);
     QByteArray nowBytes;
     bool present = false;
-    switch (FileStateOf(before.Path)) {
-    case FileState::Missing:
-        break;
-    case FileState::NotRestored:
+    if (!ReadDayAsItIs(before.Path, nowBytes, present))
         return false;
-    case FileState::Present:
-        present = true;
-        if (!ReadWholeFile(before.Path, nowBytes))
-            return false;
-        break;
-    }
     const QStringList nowLines = DayLines(nowBytes);
     QStringList merged;
     bool asBefore = true;

@@ -65,6 +65,17 @@ DayFileRead SlotsOfFile(const QString& fullPath, std::array<QString, 12>& slotTe
     return DayFileRead::Read;
 }
 
+// The day's slots as the file holds them now (1 to 12); false when it is there but cannot be read.
+bool SlotsNow(const QString& path, std::array<QString, 13>& now)
+{
+    std::array<QString, 12> stored;
+    if (SlotsOfFile(AppPath(path), stored) == DayFileRead::Unreadable)
+        return false;
+    for (int k = 1; k <= 12; ++k)
+        now[size_t(k)] = stored[size_t(k - 1)];
+    return true;
+}
+
 QString TeamNameOf(const QString& team)
 {
     const QString name = TeamName(team);
@@ -277,15 +288,11 @@ bool WriteDayChanges(const QDate& day, const QString& team, const std::array<QSt
     }
     const QString path = TeamDayFilePath(QString::number(day.year()), TeamNumberOf(team), day.dayOfYear());
     // A day whose file is there but cannot be read is not replaced by slots that never held it.
-    std::array<QString, 12> stored;
-    const DayFileRead read = SlotsOfFile(AppPath(path), stored);
-    if (read == DayFileRead::Unreadable) {
+    std::array<QString, 13> now;
+    if (!SlotsNow(path, now)) {
         state.LastDayWrite = DayWrite::Unreadable;
         return false;
     }
-    std::array<QString, 13> now;
-    for (int k = 1; k <= 12; ++k)
-        now[size_t(k)] = stored[size_t(k - 1)];
     std::array<QString, 13> merged = now;
     for (int k = 1; k <= 12; ++k) {
         const QString& wanted = target[size_t(k)];
@@ -323,15 +330,12 @@ bool PutBackDayChanges(const QDate& day, const QString& team, const std::array<Q
         return false;
     }
     const QString path = TeamDayFilePath(QString::number(day.year()), TeamNumberOf(team), day.dayOfYear());
-    std::array<QString, 12> stored;
-    if (SlotsOfFile(AppPath(path), stored) == DayFileRead::Unreadable) {
+    std::array<QString, 13> now;
+    if (!SlotsNow(path, now)) {
         NoteWriteFailure(0);
         state.LastDayWrite = DayWrite::Unreadable;
         return false;
     }
-    std::array<QString, 13> now;
-    for (int k = 1; k <= 12; ++k)
-        now[size_t(k)] = stored[size_t(k - 1)];
     std::array<QString, 13> merged = now;
     bool allBack = true;
     for (int k = 1; k <= 12; ++k) {
