@@ -77,6 +77,7 @@ void BackupFileList()
     // A file a change of several files cut short still names may be of another age than the
     // files changed with it: its backup copy stays as it is until the change is settled.
     const QStringList held = FilesHeldByPendingChanges();
+    NoteWriteFailure(0);
     for (const QString& name : BackupFileNames()) {
         const QString file = QLatin1Char('/') + name + QStringLiteral(".txt");
         if (held.contains(file, Qt::CaseInsensitive))
@@ -100,7 +101,7 @@ void BackupFileList()
     if (!stale.isEmpty())
         MsgBox(QStringLiteral("These backup copies could not be brought up to date and still hold the files of an "
                               "earlier exit:\n")
-                   + stale.join(QLatin1Char('\n')),
+                   + stale.join(QLatin1Char('\n')) + QLatin1Char('\n') + WriteFailureAdvice(),
                MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Backup"));
 }
 

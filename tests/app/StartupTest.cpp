@@ -191,7 +191,7 @@ TEST_F(StartupTest, EndProgramBacksUpTheSharedFilesAndUnloadsNewestFirst)
 
     // The copy that failed is named: its backup still holds an earlier exit's file.
     ASSERT_EQ(Script().Shown().size(), 1);
-    EXPECT_TRUE(Script().Shown()[0].Prompt.endsWith(":\nBackup/AuxHeadings.txt")) << Script().Shown()[0].Prompt.toStdString();
+    EXPECT_TRUE(Script().Shown()[0].Prompt.endsWith(":\nBackup/AuxHeadings.txt\nCheck that the program folder may be written to.")) << Script().Shown()[0].Prompt.toStdString();
     for (const QString& name : names) {
         if (name != "SoldItems" && name != "AuxHeadings") {
             EXPECT_EQ(ReadFile("/Backup/" + name + ".txt"), name.toUtf8()) << name.toStdString();
