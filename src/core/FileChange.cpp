@@ -154,16 +154,48 @@ bool SameBytes(const QString& path, const QByteArray& bytes)
     return IsPlainFile(path) && ReadWholeFile(path, now) && now == bytes;
 }
 
+// A file whose new copy still waits beside it holds what was read (its old copy), so the copy
+// can take its place without losing what another program wrote there since.
+bool StillAsOldCopy(const FileChangeKind& kind, const Step& step)
+{
+    // A file set aside (as an older program did before renaming its copy in) has nothing here
+    // to lose; without an old copy (an older program's marker) there is nothing to tell it by.
+    if (!IsPlainFile(step.Path) || !IsPlainFile(kind.OldCopyOf(step.Path)))
+        return true;
+    QByteArray read;
+    if (!ReadWholeFile(kind.OldCopyOf(step.Path), read))
+        return false;
+    QByteArray now;
+    return ReadWholeFile(step.Path, now) && now == read;
+}
+
+// What another program added at the end of a file the change replaced, told by its size: -1
+// when the file is shorter than what the change put there, which nothing can be put back over.
+qint64 AddedSinceReplaced(const Step& step)
+{
+    if (!IsPlainFile(step.Path))
+        return 0;
+    const qint64 now = SizeOf(step.Path);
+    return now >= step.NewSize ? now - step.NewSize : -1;
+}
+
 // Whether each step can go forward, or back, from what is on the disk: checked before anything
-// is changed, so a state that can go neither way is left exactly as it is. Each file is there,
-// or its new copy is beside it whole; going back, its old copy is whole.
+// is changed, so a state that can go neither way is left exactly as it is. Going forward, each
+// file is there, or its new copy is beside it whole and the file is still what was read. Going
+// back, each replaced file's old copy is whole (or already holds what was added since), and the
+// file was only added to.
 bool CanGoForward(const FileChangeKind& kind, const QList<Step>& steps)
 {
     for (const Step& step : steps) {
         if (step.What != Step::Kind::File)
             continue;
         const QString copy = kind.NewCopyOf(step.Path);
-        if (IsPlainFile(copy) ? SizeOf(copy) != step.NewSize : !IsPlainFile(step.Path))
+        if (!IsPlainFile(copy)) {
+            if (!IsPlainFile(step.Path))
+                return false;
+            continue;
+        }
+        if (SizeOf(copy) != step.NewSize || !StillAsOldCopy(kind, step))
             return false;
     }
     return true;
@@ -172,10 +204,22 @@ bool CanGoForward(const FileChangeKind& kind, const QList<Step>& steps)
 bool CanGoBack(const FileChangeKind& kind, const QList<Step>& steps)
 {
     for (const Step& step : steps) {
-        if (step.What != Step::Kind::File || IsPlainFile(kind.NewCopyOf(step.Path)))
+        if (step.What != Step::Kind::File)
             continue;
         const QString former = kind.OldCopyOf(step.Path);
-        if (IsPlainFile(former) ? SizeOf(former) != step.OldSize : !IsPlainFile(step.Path))
+        if (IsPlainFile(kind.NewCopyOf(step.Path))) {
+            // Never replaced; a file set aside needs its old copy whole to come back.
+            if (!IsPlainFile(step.Path) && step.OldSize > 0 && (!IsPlainFile(former) || SizeOf(former) != step.OldSize))
+                return false;
+            continue;
+        }
+        if (!IsPlainFile(former)) {
+            if (!IsPlainFile(step.Path))
+                return false;
+            continue;
+        }
+        const qint64 added = AddedSinceReplaced(step);
+        if (added < 0 || (SizeOf(former) != step.OldSize && SizeOf(former) != step.OldSize + added))
             return false;
     }
     return true;
@@ -262,8 +306,14 @@ private:
             }
         }
         SyncParents();
+        // The marker goes first: a copy left without one is cleared at the next start, while a
+        // new copy dropped under the marker would make its file look replaced.
+        if (!DeleteFile(kind_.MarkerPath)) {
+            run_.Result = FileChangeRun::Outcome::Unsettled;
+            return run_;
+        }
         DropPreparedCopies(kind_, steps_);
-        run_.Result = DeleteFile(kind_.MarkerPath) ? FileChangeRun::Outcome::Undone : FileChangeRun::Outcome::Unsettled;
+        run_.Result = FileChangeRun::Outcome::Undone;
         return run_;
     }
 
@@ -352,17 +402,47 @@ private:
         return WriteMarker(kind_, Undo, head_, steps_);
     }
 
+    // The same when settling, where only the sizes are known: what was added at the end of a
+    // replaced file since goes back with the old file. An old copy that already holds it (a kill
+    // came after it was written) is taken as it is.
+    bool KeepAddedSince(Step& step)
+    {
+        const qint64 added = AddedSinceReplaced(step);
+        if (added <= 0)
+            return added == 0;
+        const QString former = kind_.OldCopyOf(step.Path);
+        if (SizeOf(former) == step.OldSize + added) {
+            step.OldSize += added;
+            return true;
+        }
+        QByteArray now;
+        QByteArray old;
+        if (!ReadWholeFile(step.Path, now) || !ReadWholeFile(former, old) || old.size() != step.OldSize)
+            return false;
+        old += now.mid(step.NewSize);
+        TextOutput copy = OpenForOutput(former);
+        copy.WriteRaw(old);
+        if (!copy.Close())
+            return false;
+        step.OldSize = old.size();
+        return WriteMarker(kind_, Undo, head_, steps_);
+    }
+
     // One step back: steps are undone from the last, so a folder still under its old name was
     // never moved, and a file whose new copy is still beside it was never replaced.
     bool Backward(Step& step)
     {
         if (step.What == Step::Kind::File) {
             const QString former = kind_.OldCopyOf(step.Path);
-            if (IsPlainFile(kind_.NewCopyOf(step.Path)))
-                return true;
+            if (IsPlainFile(kind_.NewCopyOf(step.Path))) {
+                // Never replaced: only a file set aside, with nothing in its place, comes back.
+                if (IsPlainFile(step.Path) || step.OldSize == 0)
+                    return true;
+                return SizeOf(former) == step.OldSize && RenameOver(former, step.Path);
+            }
             if (!IsPlainFile(former))
                 return IsPlainFile(step.Path) || step.OldSize == 0;
-            if (running_ && !KeepWrittenSince(step))
+            if (running_ ? !KeepWrittenSince(step) : !KeepAddedSince(step))
                 return false;
             return SizeOf(former) == step.OldSize && RenameOver(former, step.Path);
         }
@@ -446,8 +526,9 @@ void DropPreparedCopies(const FileChangeKind& kind, const QList<FileChangeStep>&
     for (const FileChangeStep& step : steps) {
         if (step.What != FileChangeStep::Kind::File)
             continue;
-        DeleteFile(kind.NewCopyOf(step.Path));
+        // The old copy first: a new copy alone beside its file says it was never replaced.
         DeleteFile(kind.OldCopyOf(step.Path));
+        DeleteFile(kind.NewCopyOf(step.Path));
     }
 }
 
@@ -462,9 +543,12 @@ FileChangeRun RunFileChange(const FileChangeKind& kind, const QStringList& head,
     if (!WriteMarker(kind, Finish, head, steps)) {
         FileChangeRun run;
         run.Problem = kind.MarkerPath;
-        DropPreparedCopies(kind, steps);
-        if (!DeleteFile(kind.MarkerPath))
+        // A marker that did reach the disk still sends the change forward, with its copies.
+        if (!DeleteFile(kind.MarkerPath)) {
             run.Result = FileChangeRun::Outcome::Unsettled;
+            return run;
+        }
+        DropPreparedCopies(kind, steps);
         return run;
     }
     return Change(kind, head, steps, true).Settle(Finish);
