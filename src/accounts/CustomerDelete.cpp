@@ -65,26 +65,38 @@ qint64 WholeRecords(const QString& path, int length)
 }
 
 // A marker the program wrote before its markers named their steps: a delete took one record
-// from each of the three files, whose old files (aside, or still in place beside their copies,
-// or one record longer than the file a copy has replaced) are all of one count.
+// from each of the three files, whose old files (aside, or still in place beside their copies)
+// are all of one count. A file with neither copy beside it was replaced or already put back,
+// and is only looked for; when no file has a copy, the old files were one record longer.
 std::optional<QList<FileChangeStep>> StepsOfOneLineMarker()
 {
-    QList<FileChangeStep> steps;
     qint64 count = -1;
+    bool anyCopy = false;
     for (const DeleteFiles& files : DeleteSteps) {
         qint64 old = -1;
         if (IsPlainFile(files.aside))
             old = WholeRecords(files.aside, files.length);
         else if (IsPlainFile(files.scratch))
             old = WholeRecords(files.path, files.length);
-        else if (const qint64 now = WholeRecords(files.path, files.length); now >= 0)
-            old = now + 1;
-        if (old < 1 || (count >= 0 && old != count))
+        else
+            continue;
+        if (old < 1 || (anyCopy && old != count))
             return std::nullopt;
+        anyCopy = true;
         count = old;
-        steps.append(FileChangeStep{FileChangeStep::Kind::File, files.path, QString(), (old - 1) * files.length,
-                                    old * files.length, {}});
     }
+    for (const DeleteFiles& files : DeleteSteps) {
+        if (anyCopy || IsPlainFile(files.aside) || IsPlainFile(files.scratch))
+            continue;
+        const qint64 now = WholeRecords(files.path, files.length);
+        if (now < 0 || (count >= 0 && now + 1 != count))
+            return std::nullopt;
+        count = now + 1;
+    }
+    QList<FileChangeStep> steps;
+    for (const DeleteFiles& files : DeleteSteps)
+        steps.append(FileChangeStep{FileChangeStep::Kind::File, files.path, QString(), (count - 1) * files.length,
+                                    count * files.length, {}});
     return steps;
 }
 
