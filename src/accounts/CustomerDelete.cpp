@@ -214,8 +214,12 @@ CustomerFileOutcome DeleteCustomer(qint64 number)
     // The number names the invoicer's file when the delete is finished: only a safe one is kept.
     const FileChangeRun run = RunFileChange(kind, {IsSafePathPart(storedAccountNo) ? storedAccountNo : QString()}, steps);
     switch (run.Result) {
-    case FileChangeRun::Outcome::Done:
-        return {};
+    case FileChangeRun::Outcome::Done: {
+        CustomerFileOutcome done;
+        for (const QString& backup : run.NotRenewed)
+            done.NotRemoved.append(backup.mid(1));
+        return done;
+    }
     case FileChangeRun::Outcome::Undone:
         if (run.ChangedMeanwhile)
             return {CustomerFileFault::ChangedMeanwhile, NormalizeRelativePath(run.Problem).mid(1)};
