@@ -66,12 +66,13 @@ qint64 WholeRecords(const QString& path, int length)
 
 // A marker the program wrote before its markers named their steps: a delete took one record
 // from each of the three files, whose old files (aside, or still in place beside their copies)
-// are all of one count. A file with neither copy beside it was replaced or already put back,
-// and is only looked for; when no file has a copy, the old files were one record longer.
+// are all of one count. A file with neither copy beside it has been replaced, one record shorter
+// than its old file; or, while the delete is undone, already put back whole.
 std::optional<QList<FileChangeStep>> StepsOfOneLineMarker()
 {
+    TextInput marker = OpenForInput(CustomerDeleteMarkerPath);
+    const bool undoing = marker.IsOpen() && marker.ReadLineItems().value(0).Text() == QLatin1String("Undo");
     qint64 count = -1;
-    bool anyCopy = false;
     for (const DeleteFiles& files : DeleteSteps) {
         qint64 old = -1;
         if (IsPlainFile(files.aside))
@@ -80,18 +81,20 @@ std::optional<QList<FileChangeStep>> StepsOfOneLineMarker()
             old = WholeRecords(files.path, files.length);
         else
             continue;
-        if (old < 1 || (anyCopy && old != count))
+        if (old < 1 || (count >= 0 && old != count))
             return std::nullopt;
-        anyCopy = true;
         count = old;
     }
     for (const DeleteFiles& files : DeleteSteps) {
-        if (anyCopy || IsPlainFile(files.aside) || IsPlainFile(files.scratch))
+        if (IsPlainFile(files.aside) || IsPlainFile(files.scratch))
             continue;
         const qint64 now = WholeRecords(files.path, files.length);
-        if (now < 0 || (count >= 0 && now + 1 != count))
+        if (now < 0)
             return std::nullopt;
-        count = now + 1;
+        if (count < 0)
+            count = now + 1;
+        else if (now + 1 != count && !(undoing && now == count))
+            return std::nullopt;
     }
     QList<FileChangeStep> steps;
     for (const DeleteFiles& files : DeleteSteps)
