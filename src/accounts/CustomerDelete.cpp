@@ -65,11 +65,13 @@ qint64 WholeRecords(const QString& path, int length)
 }
 
 // A marker the program wrote before its markers named their steps: a delete took one record
-// from each of the three files, whose old files (aside, or still in place beside their copies,
-// or one record longer than the file a copy has replaced) are all of one count.
+// from each of the three files, whose old files (aside, or still in place beside their copies)
+// are all of one count. A file with neither copy beside it has been replaced, one record shorter
+// than its old file; or, while the delete is undone, already put back whole.
 std::optional<QList<FileChangeStep>> StepsOfOneLineMarker()
 {
-    QList<FileChangeStep> steps;
+    TextInput marker = OpenForInput(CustomerDeleteMarkerPath);
+    const bool undoing = marker.IsOpen() && marker.ReadLineItems().value(0).Text() == QLatin1String("Undo");
     qint64 count = -1;
     for (const DeleteFiles& files : DeleteSteps) {
         qint64 old = -1;
@@ -77,14 +79,27 @@ std::optional<QList<FileChangeStep>> StepsOfOneLineMarker()
             old = WholeRecords(files.aside, files.length);
         else if (IsPlainFile(files.scratch))
             old = WholeRecords(files.path, files.length);
-        else if (const qint64 now = WholeRecords(files.path, files.length); now >= 0)
-            old = now + 1;
+        else
+            continue;
         if (old < 1 || (count >= 0 && old != count))
             return std::nullopt;
         count = old;
-        steps.append(FileChangeStep{FileChangeStep::Kind::File, files.path, QString(), (old - 1) * files.length,
-                                    old * files.length, {}});
     }
+    for (const DeleteFiles& files : DeleteSteps) {
+        if (IsPlainFile(files.aside) || IsPlainFile(files.scratch))
+            continue;
+        const qint64 now = WholeRecords(files.path, files.length);
+        if (now < 0)
+            return std::nullopt;
+        if (count < 0)
+            count = now + 1;
+        else if (now + 1 != count && !(undoing && now == count))
+            return std::nullopt;
+    }
+    QList<FileChangeStep> steps;
+    for (const DeleteFiles& files : DeleteSteps)
+        steps.append(FileChangeStep{FileChangeStep::Kind::File, files.path, QString(), (count - 1) * files.length,
+                                    count * files.length, {}});
     return steps;
 }
 
@@ -202,8 +217,12 @@ CustomerFileOutcome DeleteCustomer(qint64 number)
     // The number names the invoicer's file when the delete is finished: only a safe one is kept.
     const FileChangeRun run = RunFileChange(kind, {IsSafePathPart(storedAccountNo) ? storedAccountNo : QString()}, steps);
     switch (run.Result) {
-    case FileChangeRun::Outcome::Done:
-        return {};
+    case FileChangeRun::Outcome::Done: {
+        CustomerFileOutcome done;
+        for (const QString& backup : run.NotRenewed)
+            done.NotRemoved.append(backup.mid(1));
+        return done;
+    }
     case FileChangeRun::Outcome::Undone:
         if (run.ChangedMeanwhile)
             return {CustomerFileFault::ChangedMeanwhile, NormalizeRelativePath(run.Problem).mid(1)};

@@ -159,6 +159,9 @@ enum class CustomerFileFault { None, Missing, NotRestored, NotWritten, Unsettled
 struct CustomerFileOutcome {
     CustomerFileFault Fault = CustomerFileFault::None;
     QString File;
+    // A delete that was done: the backup copies that could not be removed, and still hold the
+    // deleted customer.
+    QStringList NotRemoved = {};
     explicit operator bool() const { return Fault == CustomerFileFault::None; }
 };
 
@@ -173,7 +176,8 @@ CustomerFileOutcome CheckCustomerFilesThere();
 // the three files as they were, when a copy or a marker could not be written; ChangedMeanwhile,
 // likewise, when another program changed one of them (other than by adding records at its end)
 // while the delete ran. Unsettled also
-// when a cut-short delete of its own could be neither finished nor undone.
+// when a cut-short delete of its own could be neither finished nor undone. Done, it names the
+// backup copies that could not be removed (NotRemoved).
 CustomerFileOutcome DeleteCustomer(qint64 number);
 
 // The marker a delete leaves while it replaces the three files.

@@ -499,6 +499,10 @@ void frmCustomer::mnuDelete_Click()
         ShowCustomerFileFault(deleted);
         return;
     }
+    if (!deleted.NotRemoved.isEmpty())
+        MsgBox(QStringLiteral("The Customer was deleted, but these backup copies still hold it and could not be removed:\n%1")
+                   .arg(FewLines(deleted.NotRemoved)),
+               MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Delete Customer"));
     // The lists show record numbers, which the delete has moved.
     fraCustomersFound->hide();
     RecordCount = CustomerCount();

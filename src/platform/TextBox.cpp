@@ -3,9 +3,13 @@
 #include "platform/CodePage.h"
 #include "platform/MessageBox.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QTimer>
 #include <QValidator>
@@ -44,7 +48,8 @@ void RefuseCharacter(const QString& character)
 
 // Every insertion by the user (typing, a paste by key, menu or middle button, a drop, an input
 // method) passes here, with the text already changed and the cursor after what went in. Text
-// set by the program has no undo step yet and is left as it is.
+// set by the program has no undo step yet and is left as it is, and so is what an undo or a
+// redo brings back.
 class TextBox::InsertionCheck : public QValidator {
 public:
     explicit InsertionCheck(TextBox* box) : QValidator(box), box_(box) {}
@@ -52,7 +57,7 @@ public:
     State validate(QString& input, int& cursor) const override
     {
         const QString& before = box_->before_;
-        if (!box_->isUndoAvailable() || input == before)
+        if (!box_->isUndoAvailable() || box_->restoring_ || input == before)
             return Acceptable;
         // What follows the cursor was there before; what precedes it, up to where the two texts
         // part, is what went in.
@@ -68,8 +73,15 @@ public:
         QString leftOut;
         QString kept = StorablePart(inserted, &leftOut);
         int refusedKey = 0;
-        if (box_->keyAllows_ && !box_->keyChecked_)
+        if (box_->keyAllows_ && !box_->keyChecked_) {
             kept = KeyRulePart(kept, input.left(start), input.mid(cursor), &refusedKey);
+            // A rule that refuses silently: the box takes the paste whole or not at all (the
+            // line edit puts its text back as it was).
+            if (refusedKey != 0 && !box_->keyRefused_) {
+                QApplication::beep();
+                return Invalid;
+            }
+        }
         // As typing stops at the maximum length, so does a paste; the text already there stays.
         const qsizetype others = input.size() - inserted.size();
         if (box_->maxLength_ > 0)
@@ -158,6 +170,12 @@ bool TextBox::event(QEvent* event)
 
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
+    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+        restoring_ = true;
+        QLineEdit::keyPressEvent(event);
+        restoring_ = false;
+        return;
+    }
     const QString typed = event->text();
     const bool isCharacter = typed.size() == 1 && (typed.at(0).isPrint() || event->key() == Qt::Key_Backspace);
     if (isCharacter && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
@@ -186,6 +204,27 @@ void TextBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    if (!menu)
+        return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction* action : menu->actions()) {
+        const bool undo = action->objectName() == QLatin1String("edit-undo");
+        if (!undo && action->objectName() != QLatin1String("edit-redo"))
+            continue;
+        if (!disconnect(action, &QAction::triggered, this, undo ? &QLineEdit::undo : &QLineEdit::redo))
+            continue;
+        connect(action, &QAction::triggered, this, [this, undo] {
+            restoring_ = true;
+            undo ? QLineEdit::undo() : QLineEdit::redo();
+            restoring_ = false;
+        });
+    }
+    menu->popup(event->globalPos());
 }
 
 MultiLineTextBox::MultiLineTextBox(QWidget* parent) : QPlainTextEdit(parent)

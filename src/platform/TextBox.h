@@ -21,13 +21,17 @@ public:
     // allows answers whether a character (its code; 8 is Backspace) may go in while the box
     // holds the given text. A typed key it refuses is swallowed, and refused is called with it.
     // A paste goes in as if its characters were typed one after the other: those refused are
-    // left out, and refused is called with the first of them once the paste is done.
+    // left out, and refused is called with the first of them once the paste is done. Without
+    // refused a paste that holds any refused character is refused whole, with a beep: the box
+    // would otherwise hold other text than the one pasted, and nobody would know. Undo and redo
+    // bring back text the box held, and pass no rule.
     void SetKeyRule(std::function<bool(int keyAscii, const QString& text)> allows,
                     std::function<void(int keyAscii)> refused = {});
 
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     class InsertionCheck;
@@ -39,6 +43,8 @@ private:
     std::function<void(int)> keyRefused_;
     // A typed key the rule has let through already, with the whole text before it.
     bool keyChecked_ = false;
+    // An undo or a redo runs.
+    bool restoring_ = false;
     QString before_;
     // The first character left out of a change that the files cannot hold, and the first one
     // the key rule refused; told when the change is done.

@@ -8,6 +8,7 @@
 #include "platform/TextBox.h"
 #include "support/CustomerFiles.h"
 #include "support/CustomerScreenFixture.h"
+#include "support/FileFlags.h"
 #include "support/UserInput.h"
 
 #include <QAction>
@@ -613,6 +614,25 @@ TEST_F(CustomerFilesStayPairedTest, NothingIsSavedWhileACutShortDeleteCannotBeSe
     EXPECT_FALSE(Exists(CustomerDeleteMarkerPath));
     EXPECT_EQ(ReadCustomer(1).AccountName.trimmed(), "Firm1 renamed");
     EXPECT_EQ(screen.CurrentRec, 2);
+}
+
+TEST_F(CustomerFilesStayPairedTest, ADeleteNamesTheBackupCopyThatStillHoldsTheCustomer)
+{
+    for (int n = 1; n <= 3; ++n)
+        SeedCustomer(n, QStringLiteral("A%1").arg(n), QStringLiteral("Firm%1").arg(n));
+    // The backup copy of the customer file, with the customer in it, cannot be removed.
+    WriteFile("/Backup/CustomerData.txt", ReadFile("/CustomerData.txt"));
+    if (!SetImmutable(FullPath("/Backup/CustomerData.txt"), true))
+        GTEST_SKIP() << "files cannot be made undeletable here";
+    frmCustomer& screen = ShowScreen();
+    Script().Queue(MsgAnswer::Yes);
+    Script().Queue(MsgAnswer::Ok);
+    screen.mnuDelete_Click();
+    SetImmutable(FullPath("/Backup/CustomerData.txt"), false);
+    EXPECT_EQ(CustomerMarks(), QStringList({"A2 C2 Y2", "A3 C3 Y3"}));
+    ASSERT_EQ(Script().Shown().size(), 2);
+    EXPECT_EQ(Script().Shown()[1].Title, "Delete Customer");
+    EXPECT_TRUE(Script().Shown()[1].Prompt.contains("Backup/CustomerData.txt")) << Script().Shown()[1].Prompt.toStdString();
 }
 
 TEST_F(CustomerFilesStayPairedTest, ADeleteHidesTheListWhoseNumbersItMoved)

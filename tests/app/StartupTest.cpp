@@ -364,6 +364,28 @@ TEST_F(StartupTest, ADeleteWhoseCopiesAPowerCutEmptiedPutsTheOldFilesBack)
     EXPECT_TRUE(Script().Shown().isEmpty());
 }
 
+TEST_F(StartupTest, AnOlderDeleteMarkerCutShortWhilePuttingBackIsUndoneAtTheStart)
+{
+    for (int n = 1; n <= 4; ++n)
+        SeedCustomer(n, QStringLiteral("C100%1").arg(n), QStringLiteral("Firm%1").arg(n));
+    const QStringList before = CustomerMarks();
+    // A delete of C1003 replaced all three files, then was killed while putting them back: the
+    // contract file is already back (neither copy beside it), the other two still have theirs.
+    auto allBut3 = [](const QByteArray&, qint64 n) { return n != 3; };
+    for (const auto& [path, length, aside] : {std::tuple{CustomerDataPath, CustomerRecord::Length, "/CUSTOMER.OLD"},
+                                              std::tuple{CycleInfoPath, CycleRecord::Length, "/CYCLE.OLD"}}) {
+        WriteFile(aside, ReadFile(path));
+        ASSERT_TRUE(CompactRecordFile(path, length, allBut3));
+    }
+    WriteFile(CustomerDeleteMarkerPath, "\"Undo\",\"C1003\"\r\n");
+
+    ASSERT_TRUE(Main());
+    EXPECT_TRUE(Script().Shown().isEmpty());
+    EXPECT_EQ(CustomerMarks(), before);
+    for (const char* path : {"/CUSTOMER.DEL", "/CUSTOMER.OLD", "/CYCLE.OLD"})
+        EXPECT_FALSE(Exists(path)) << path;
+}
+
 TEST_F(StartupTest, ADeleteThatCanBeNeitherFinishedNorUndoneLeavesEveryFile)
 {
     for (int n = 1; n <= 3; ++n)

@@ -96,6 +96,16 @@ TEST_F(UtilitiesScreenTest, APasteGoesInAsTypedLeavingOutAndNamingWhatTheKeyRule
     EXPECT_EQ(box->text(), QStringLiteral("Jones AB"));
     ASSERT_EQ(Script().Shown().size(), 2);
     EXPECT_EQ(Script().Shown()[1].Prompt, "This character, (,) is invalid for this field");
+
+    // An undo brings back what the box held, whatever the rule says of it now.
+    box->setText(QString());
+    QTest::keyClicks(box, "1/a");
+    QTest::keyClick(box, Qt::Key_Left);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    ASSERT_EQ(box->text(), QStringLiteral("1a"));
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), QStringLiteral("1/a"));
+    EXPECT_EQ(Script().Shown().size(), 2);
 }
 
 TEST(JoinNamePartsTest, JoinsTrimmedPartsAndLeavesOutTheMiddleInitial)

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QDir>
 #include <QGroupBox>
 #include <QComboBox>
@@ -225,6 +226,27 @@ TEST_F(ProjectCreationTest, AnHoursMilestoneNeedsItsOwnPickInTheDayShown)
     screen.cmdContinue_Click();
     EXPECT_EQ(Script().Shown().last().Prompt, "A Time Must be Selected");
     EXPECT_EQ(screen.CurrentMilestone, 2);
+}
+
+TEST_F(ProjectCreationTest, APasteOfOtherThanDigitsLeavesTheHoursAsTheyWere)
+{
+    frmMain& screen = Open({2});
+    Unit(screen, "Hours", 2);
+    QApplication::setActiveWindow(&screen);
+    ClickButton(screen.txtTime);
+    ASSERT_EQ(QApplication::focusWidget(), screen.txtTime);
+    const auto paste = [](const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    };
+    // Any digits kept from "1.5" or "-2" would be another number than the one pasted.
+    paste(QStringLiteral("1.5"));
+    EXPECT_EQ(screen.txtTime->text(), "2");
+    paste(QStringLiteral("-2"));
+    EXPECT_EQ(screen.txtTime->text(), "2");
+    paste(QStringLiteral("3"));
+    EXPECT_EQ(screen.txtTime->text(), "3");
 }
 
 TEST_F(ProjectCreationTest, ATeamSwitchThatDropsThePickAsksForAnHourAgain)
