@@ -393,7 +393,12 @@ private:
             run_.ChangedMeanwhile = true;
             return false;
         }
-        former += now.mid(placed->size());
+        return CarryOntoOldCopy(step, former + now.mid(placed->size()));
+    }
+
+    // The old copy, with what was added to its file since, takes its place and the marker's.
+    bool CarryOntoOldCopy(Step& step, const QByteArray& former)
+    {
         TextOutput copy = OpenForOutput(kind_.OldCopyOf(step.Path));
         copy.WriteRaw(former);
         if (!copy.Close())
@@ -419,13 +424,7 @@ private:
         QByteArray old;
         if (!ReadWholeFile(step.Path, now) || !ReadWholeFile(former, old) || old.size() != step.OldSize)
             return false;
-        old += now.mid(step.NewSize);
-        TextOutput copy = OpenForOutput(former);
-        copy.WriteRaw(old);
-        if (!copy.Close())
-            return false;
-        step.OldSize = old.size();
-        return WriteMarker(kind_, Undo, head_, steps_);
+        return CarryOntoOldCopy(step, old + now.mid(step.NewSize));
     }
 
     // One step back: steps are undone from the last, so a folder still under its old name was
