@@ -271,11 +271,13 @@ void Screen::FitToScreen()
         resize(wanted);
     const QSize outer = size().grownBy(margins);
     QPoint at = pos();
-    if (placing_ && (framed || placeDue_)) {
-        // The window manager has framed and placed the window: the place it was meant to have,
-        // now that the frame is known.
-        placing_ = placeDue_ = false;
+    if (placing_) {
+        // Until the window manager has framed the window, the place reported is the window
+        // manager's first guess (or none yet): the window keeps the place it was meant to have,
+        // taken again once the frame is known.
         at = Place(outer);
+        if (framed || placeDue_)
+            placing_ = placeDue_ = false;
     }
     const int x = std::max(area.left(), std::min(at.x(), area.right() + 1 - outer.width()));
     const int y = std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height()));
