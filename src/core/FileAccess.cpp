@@ -44,12 +44,6 @@ int ShortWriteError()
     return errno != 0 ? errno : ENOSPC;
 }
 
-WriteFault& LastFault()
-{
-    static WriteFault fault = WriteFault::Other;
-    return fault;
-}
-
 // The file's bytes on the disk, not only handed to the system. A platform without a way to
 // ask for that cannot promise it, and says so.
 bool SyncOpenFile(QFile& file)
@@ -118,55 +112,6 @@ bool RenameFullPath(const QString& fromFullPath, const QString& toFullPath)
 }
 
 } // namespace
-
-WriteFault WriteFaultOf(int error)
-{
-    switch (error) {
-    case ENOSPC:
-#ifdef EDQUOT
-    case EDQUOT:
-#endif
-        return WriteFault::DiskFull;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return WriteFault::NoPermission;
-    default:
-        return WriteFault::Other;
-    }
-}
-
-void NoteWriteFailure(int error)
-{
-    LastFault() = WriteFaultOf(error);
-}
-
-WriteFault LastWriteFault()
-{
-    return LastFault();
-}
-
-QString WriteFailureAdvice(WriteFault fault, const QString& thenWhat)
-{
-    QString advice;
-    switch (fault) {
-    case WriteFault::DiskFull:
-        advice = QStringLiteral("The disk is full: make room on it");
-        break;
-    case WriteFault::NoPermission:
-        advice = QStringLiteral("Writing in the program folder is not permitted: ask for permission to write in it");
-        break;
-    case WriteFault::Other:
-        advice = QStringLiteral("Check that the program folder may be written to");
-        break;
-    }
-    return advice + (thenWhat.isEmpty() ? QStringLiteral(".") : QStringLiteral(", then ") + thenWhat + QLatin1Char('.'));
-}
-
-QString WriteFailureAdvice(const QString& thenWhat)
-{
-    return WriteFailureAdvice(LastWriteFault(), thenWhat);
-}
 
 QString BackupPathOf(const QString& path)
 {
