@@ -33,6 +33,14 @@ protected:
         ASSERT_EQ(ReadFile("/B.txt"), "b old\r\n");
     }
 
+    // As a kill while the change was being put back leaves its marker.
+    void MarkAsUndo()
+    {
+        QByteArray marker = ReadFile("/CHANGE.MRK");
+        ASSERT_TRUE(marker.startsWith("\"Finish\""));
+        WriteFile("/CHANGE.MRK", marker.replace(0, 8, "\"Undo\""));
+    }
+
     void ExpectTidy()
     {
         for (const char* path : {"/CHANGE.MRK", "/A.txt.new", "/A.txt.old", "/B.txt.new", "/B.txt.old"})
@@ -57,9 +65,7 @@ TEST_F(FileChangeTest, WhatWasAddedToAReplacedFileGoesBackWithItsOldContents)
 {
     // The change was being put back when it was killed, and the other program has since added
     // a line to A, which the change had replaced.
-    QByteArray marker = ReadFile("/CHANGE.MRK");
-    ASSERT_TRUE(marker.startsWith("\"Finish\""));
-    WriteFile("/CHANGE.MRK", marker.replace(0, 8, "\"Undo\""));
+    MarkAsUndo();
     WriteFile("/A.txt", "a new\r\na added\r\n");
     ASSERT_TRUE(SettleFileChange(kind_));
     EXPECT_EQ(ReadFile("/A.txt"), "a old\r\na added\r\n");
@@ -71,8 +77,7 @@ TEST_F(FileChangeTest, AReplacedFileCutShortSinceIsLeftAsItIsWithTheMarker)
 {
     // A file shorter than what the change put there cannot go back without losing something:
     // every file stays as it is, the marker too.
-    QByteArray marker = ReadFile("/CHANGE.MRK");
-    WriteFile("/CHANGE.MRK", marker.replace(0, 8, "\"Undo\""));
+    MarkAsUndo();
     WriteFile("/A.txt", "a\r\n");
     EXPECT_FALSE(SettleFileChange(kind_));
     EXPECT_EQ(ReadFile("/A.txt"), "a\r\n");
