@@ -95,7 +95,7 @@ void TellLeftOut(const QString& leftOut, int cutAt)
     }
     QStringList lines;
     if (count == 1)
-        lines.append(QStringLiteral("This character was left out, as this box cannot take it: %1.").arg(names.join(QString())));
+        lines.append(QStringLiteral("This character was left out, as this box cannot take it: %1.").arg(names.first()));
     else if (count > 1)
         lines.append(QStringLiteral("%1 characters were left out, as this box cannot take them: %2%3.")
                          .arg(count)
@@ -160,7 +160,8 @@ public:
         // back as it was, and what is kept goes in afterwards as an undo step of its own.
         // One character left out of one that came (a key the line edit took itself) is told as
         // a typed key is.
-        const bool oneKey = leftOut == inserted && (inserted.size() == 1 || (inserted.size() == 2 && inserted.at(0).isHighSurrogate()));
+        const bool oneKey = leftOut == inserted
+                            && (inserted.size() == 1 || (inserted.size() == 2 && inserted.at(0).isHighSurrogate()));
         box_->pending_ = Pending{before, int(start), int(before.size() - after - start), kept, leftOut, cutAt,
                                  oneKey ? (refused ? Pending::ByRule : Pending::ByCodePage) : Pending::Listed};
         if (box_->eventDepth_ == 0)
