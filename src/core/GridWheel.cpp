@@ -29,17 +29,19 @@ WheelHook& Hook()
     return hook;
 }
 
-// A control that scrolls or steps with the wheel of its own accord; a drop-down list, date box
-// or spin box only while it has the focus, so that a passing pointer changes no value.
+// A control that scrolls or steps with the wheel of its own accord; a drop-down list, date box,
+// spin box or spin arrows only while it has the focus, so that a passing pointer changes no value.
 bool TakesTheWheel(const QWidget* widget)
 {
     if (const auto* combo = qobject_cast<const QComboBox*>(widget))
         return ComboTakesWheel(combo);
     if (const auto* box = qobject_cast<const QAbstractSpinBox*>(widget))
         return SpinTakesWheel(box);
+    if (const auto* arrows = qobject_cast<const UpDown*>(widget))
+        return ValueTakesWheel(arrows);
     return widget->isEnabled()
            && (qobject_cast<const QAbstractScrollArea*>(widget) || qobject_cast<const QAbstractSlider*>(widget)
-               || qobject_cast<const QCalendarWidget*>(widget) || qobject_cast<const UpDown*>(widget));
+               || qobject_cast<const QCalendarWidget*>(widget));
 }
 
 // Watches the wheel messages of the hooked screen's window. Over the hooked grid, or over a

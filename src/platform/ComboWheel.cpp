@@ -92,6 +92,11 @@ bool SpinTakesWheel(const QAbstractSpinBox* box)
     return FocusWithin(box);
 }
 
+bool ValueTakesWheel(const QWidget* control)
+{
+    return FocusWithin(control);
+}
+
 void InstallComboWheelRule()
 {
     static ComboWheelRule* rule = nullptr;

@@ -1,5 +1,7 @@
 #include "platform/Controls.h"
 
+#include "platform/ComboWheel.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -208,7 +210,9 @@ void UpDown::ClickDown()
 void UpDown::wheelEvent(QWheelEvent* event)
 {
     const int rotation = event->angleDelta().y();
-    if (rotation == 0 || !isEnabled()) {
+    // As every control that holds a value: a pointer passing over arrows without the focus
+    // changes nothing, and the notch goes on to the controls around them.
+    if (rotation == 0 || !ValueTakesWheel(this)) {
         event->ignore();
         return;
     }

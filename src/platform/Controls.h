@@ -68,7 +68,8 @@ signals:
     void ValueShown(int value);
 
 protected:
-    // A wheel notch away from the user is a click up, towards the user a click down.
+    // With the focus on the arrows, a wheel notch away from the user is a click up, towards the
+    // user a click down; without it the notch goes on to the controls around them.
     void wheelEvent(QWheelEvent* event) override;
 
 private:

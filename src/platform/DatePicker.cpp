@@ -1,5 +1,6 @@
 #include "platform/DatePicker.h"
 
+#include "platform/MessageBox.h"
 #include "platform/RegionalFormat.h"
 
 #include <QApplication>
@@ -7,6 +8,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QTimer>
+
+#include <algorithm>
 
 #include <functional>
 
@@ -16,16 +20,9 @@ namespace {
 class DateLineEdit : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
-    std::function<void()> Pressed;
     std::function<void()> Clicked;
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        if (Pressed)
-            Pressed();
-        QLineEdit::mousePressEvent(event);
-    }
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         QLineEdit::mouseReleaseEvent(event);
@@ -45,12 +42,10 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent)
 {
     auto* edit = new DateLineEdit(this);
     setLineEdit(edit);
-    edit->Pressed = [this] {
-        if (typing_)
-            TakeTyped();
-    };
     edit->Clicked = [this] {
-        if (!typing_)
+        if (typing_)
+            SelectTypedPart(PartStart(lineEdit()->text(), lineEdit()->cursorPosition()));
+        else
             setSelectedSection(currentSection());
     };
     setCalendarPopup(true);
@@ -71,6 +66,7 @@ void DatePicker::SetValue(const QDate& value)
     const QSignalBlocker blocker(this);
     setDate(value);
     signalled_ = date();
+    ShowHeld();
 }
 
 void DatePicker::SetMinDate(const QDate& value)
@@ -101,7 +97,7 @@ void DatePicker::SelectSection(int index)
 
 void DatePicker::keyPressEvent(QKeyEvent* event)
 {
-    if (TypeWholeDate(event))
+    if (TypeAsText(event))
         return;
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (plain && event->key() == Qt::Key_Home) {
@@ -112,83 +108,187 @@ void DatePicker::keyPressEvent(QKeyEvent* event)
         SelectSection(sectionCount() - 1);
         return;
     }
+    // A step from part to part that the box's own editing makes stays inside the box.
+    stepping_ = event->key() != Qt::Key_Tab && event->key() != Qt::Key_Backtab;
     QDateEdit::keyPressEvent(event);
+    stepping_ = false;
+}
+
+void DatePicker::mousePressEvent(QMouseEvent* event)
+{
+    // The drop-down calendar opens on the date as typed; on none, if it cannot be taken.
+    if (typing_ && !TakeTyped())
+        return;
+    QDateEdit::mousePressEvent(event);
 }
 
 void DatePicker::focusOutEvent(QFocusEvent* event)
 {
-    if (typing_)
-        TakeTyped();
+    // Another window made active leaves the box as it is, half-typed date and all.
+    if (typing_ && event->reason() == Qt::ActiveWindowFocusReason) {
+        QWidget::focusOutEvent(event);
+        return;
+    }
+    TakeTyped();
     QDateEdit::focusOutEvent(event);
 }
 
 bool DatePicker::focusNextPrevChild(bool next)
 {
     // Tab goes to the next control, not to the next part of the date.
+    if (stepping_)
+        return QDateEdit::focusNextPrevChild(next);
     return QWidget::focusNextPrevChild(next);
 }
 
-// The box's own editing takes a date part by part and refuses a whole date typed over the
-// selected text, so that one is collected here and read when it is complete.
-bool DatePicker::TypeWholeDate(QKeyEvent* event)
+// The box's own editing holds every part to a day that exists and puts the date it holds back
+// over what was typed. Typed date characters are therefore kept here as text, exactly as typed,
+// and read as a date when the box is left.
+bool DatePicker::TypeAsText(QKeyEvent* event)
 {
     const QString text = event->text();
-    const bool dateCharacter = text.size() == 1 && IsDateCharacter(text.at(0))
-                               && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const bool modified = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool dateCharacter = text.size() == 1 && IsDateCharacter(text.at(0)) && !modified;
     if (!typing_) {
-        QLineEdit* edit = lineEdit();
-        if (!dateCharacter || !text.at(0).isDigit() || edit->selectedText() != edit->text())
+        if (!dateCharacter)
             return false;
         typing_ = true;
-        typed_.clear();
     }
+    QLineEdit* edit = lineEdit();
+    const QString shown = edit->text();
+    int from = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    int to = from + int(edit->selectedText().size());
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
     switch (event->key()) {
     case Qt::Key_Backspace:
-        typed_.chop(1);
-        ShowTyped();
+    case Qt::Key_Delete:
+        if (from == to && event->key() == Qt::Key_Backspace)
+            from = std::max(0, from - 1);
+        else if (from == to)
+            to = std::min(int(shown.size()), to + 1);
+        ShowTyped(shown.left(from) + shown.mid(to), from);
         return true;
     case Qt::Key_Escape:
         typing_ = false;
-        SetValue(date());
+        ShowHeld();
         selectAll();
         return true;
+    case Qt::Key_Home:
+        if (!modified)
+            SelectTypedPart(0);
+        return !modified;
+    case Qt::Key_End:
+        if (!modified)
+            SelectTypedPart(PartStart(shown, int(shown.size())));
+        return !modified;
+    case Qt::Key_Left:
+        if (!modified)
+            edit->cursorBackward(shift);
+        return !modified;
+    case Qt::Key_Right:
+        if (!modified)
+            edit->cursorForward(shift);
+        return !modified;
     default:
         break;
     }
-    if (dateCharacter) {
-        if (typed_.size() < 10)
-            typed_ += text;
-        ShowTyped();
+    if (event->matches(QKeySequence::SelectAll)) {
+        edit->selectAll();
         return true;
     }
-    if (!text.isEmpty() && text.at(0).isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+    if (dateCharacter) {
+        const QChar typed = text.at(0);
+        // A separator typed at the end of a part goes on to the next part, as in other date boxes.
+        if (!typed.isDigit() && to < shown.size() && !shown.at(to).isDigit()) {
+            SelectTypedPart(to + 1);
+            return true;
+        }
+        const QString next = shown.left(from) + typed + shown.mid(to);
+        if (next.size() > MaxTypedLength)
+            QApplication::beep();
+        else
+            ShowTyped(next, from + 1);
+        return true;
+    }
+    if (!text.isEmpty() && text.at(0).isPrint() && !modified)
         return true; // a letter has no place in a date
-    // Enter, Tab, the arrows and the rest act on the date as typed.
-    TakeTyped();
+    // Enter, the arrows up and down and the rest act on the date as typed; on none, if it
+    // cannot be taken.
+    if (!TakeTyped()) {
+        event->accept();
+        return true;
+    }
     return false;
 }
 
-void DatePicker::ShowTyped()
+int DatePicker::PartStart(const QString& text, int position)
 {
-    // Kept from the box's own editing, which would put the old date back.
-    const QSignalBlocker blocker(lineEdit());
-    lineEdit()->setText(typed_);
-    lineEdit()->setCursorPosition(int(typed_.size()));
+    while (position > 0 && text.at(position - 1).isDigit())
+        --position;
+    return position;
 }
 
-void DatePicker::TakeTyped()
+void DatePicker::SelectTypedPart(int start)
 {
+    const QString text = lineEdit()->text();
+    int end = start;
+    while (end < text.size() && text.at(end).isDigit())
+        ++end;
+    lineEdit()->setSelection(start, end - start);
+}
+
+void DatePicker::ShowText(const QString& text)
+{
+    // Kept from the box's own editing and checking, which would put the date it holds back.
+    QLineEdit* edit = lineEdit();
+    const QSignalBlocker blocker(edit);
+    const QValidator* check = edit->validator();
+    edit->setValidator(nullptr);
+    edit->setText(text);
+    edit->setValidator(check);
+}
+
+void DatePicker::ShowTyped(const QString& text, int cursor)
+{
+    ShowText(text);
+    lineEdit()->setCursorPosition(cursor);
+}
+
+void DatePicker::ShowHeld()
+{
+    ShowText(textFromDateTime(dateTime()));
+}
+
+bool DatePicker::TakeTyped()
+{
+    if (!typing_)
+        return true;
     typing_ = false;
-    const std::optional<QDate> typed = ParseShortDate(typed_);
-    if (typed && *typed >= minimumDate() && *typed <= maximumDate()) {
-        setDate(*typed);
-        return;
+    const QString typed = lineEdit()->text().trimmed();
+    const std::optional<QDate> read = ParseShortDate(typed);
+    if (read && *read >= minimumDate() && *read <= maximumDate()) {
+        setDate(*read);
+        ShowHeld();
+        return true;
     }
-    // Not taken: the box shows the date it holds, selected to be typed over again.
-    {
-        const QSignalBlocker blocker(lineEdit());
-        lineEdit()->setText(textFromDateTime(dateTime()));
-    }
+    // Not taken: the box shows the date it holds, selected to be typed over again, and says why
+    // once the focus has gone where it was going.
+    ShowHeld();
     selectAll();
-    QApplication::beep();
+    const QString held = text();
+    QString words;
+    if (typed.isEmpty())
+        words = QStringLiteral("A date must be given. The box keeps %1.").arg(held);
+    else if (!read)
+        words = QStringLiteral("There is no date %1. The box keeps %2.").arg(typed, held);
+    else if (*read < minimumDate())
+        words = QStringLiteral("%1 is before %2, the earliest date this box takes. The box keeps %3.")
+                    .arg(typed, textFromDateTime(minimumDateTime()), held);
+    else
+        words = QStringLiteral("%1 is after %2, the latest date this box takes. The box keeps %3.")
+                    .arg(typed, textFromDateTime(maximumDateTime()), held);
+    QTimer::singleShot(0, this, [words] {
+        MsgBox(words, MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Invalid Date"));
+    });
+    return false;
 }

@@ -8,9 +8,11 @@
 // a date set from code signals nothing.
 //
 // Typing works as in other desktop date boxes: a click, Home or End selects a part of the date
-// and digits replace that part; with the whole text selected a whole date can be typed, taken
-// when the box is left or Enter is pressed. A typed date that cannot be taken (unreadable, or
-// outside the box's range) is dropped and the box shows its date again. Tab leaves the box.
+// and digits replace that part, and a separator typed at the end of a part goes on to the next;
+// with the whole text selected a whole date can be typed. What is typed stays as typed,
+// separators included, and is taken when the box is left or Enter is pressed. A typed date that
+// cannot be taken (a day that does not exist, an unreadable text, a date outside the box's
+// range) is refused with a message, and the box shows the date it holds. Tab leaves the box.
 class DatePicker : public QDateEdit {
     Q_OBJECT
 public:
@@ -29,18 +31,29 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // The longest text a date is typed as ("12/31/2027", "2027-12-31").
+    static constexpr int MaxTypedLength = 10;
+
     void UserChose();
     void SelectSection(int index);
-    bool TypeWholeDate(QKeyEvent* event);
-    void ShowTyped();
-    void TakeTyped();
+    bool TypeAsText(QKeyEvent* event);
+    // Where the part of the typed text that holds the position begins.
+    static int PartStart(const QString& text, int position);
+    void SelectTypedPart(int start);
+    void ShowText(const QString& text);
+    void ShowTyped(const QString& text, int cursor);
+    void ShowHeld();
+    // Reads the typed text, if any: false, after saying why, when it is no date the box takes.
+    bool TakeTyped();
 
     QDate signalled_;
-    // A whole date being typed over the selected text; empty when none is.
+    // Date characters have been typed and the box shows them as typed.
     bool typing_ = false;
-    QString typed_;
+    // A key the box's own editing handles runs.
+    bool stepping_ = false;
 };

@@ -19,8 +19,8 @@
 
 namespace {
 
-// The characters of a text the data files can hold, in order; the first one left out, whole
-// (a character outside the basic plane is two QChars), goes to leftOut.
+// The characters of a text the data files can hold, in order; those left out, each whole (a
+// character outside the basic plane is two QChars), are added to leftOut.
 QString StorablePart(const QString& text, QString* leftOut)
 {
     QString kept;
@@ -32,8 +32,28 @@ QString StorablePart(const QString& text, QString* leftOut)
             ++i;
         if (FitsCodePage(character))
             kept += character;
-        else if (leftOut && leftOut->isEmpty())
-            *leftOut = character;
+        else if (leftOut)
+            *leftOut += character;
+    }
+    return kept;
+}
+
+bool IsControl(QChar c)
+{
+    return c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line
+           || c.category() == QChar::Separator_Paragraph;
+}
+
+// A one-line box holds no line break, tab or other control character: they go to leftOut.
+QString OneLinePart(const QString& text, QString* leftOut)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text) {
+        if (IsControl(c))
+            *leftOut += c;
+        else
+            kept += c;
     }
     return kept;
 }
@@ -42,6 +62,48 @@ void RefuseCharacter(const QString& character)
 {
     MsgBox(QStringLiteral("This character, (%1) cannot be stored").arg(character), MsgButtons::OkOnly, MsgIcon::None,
            QStringLiteral("Invalid Key entry"));
+}
+
+// One message for all that a paste (or a drop, or an input method) left out: each character by
+// name, control characters by what they are, and whether the rest was cut at the maximum length.
+void TellLeftOut(const QString& leftOut, int cutAt)
+{
+    QStringList names;
+    bool more = false;
+    qsizetype count = 0;
+    const auto name = [&](const QString& item) {
+        if (names.contains(item))
+            return;
+        if (names.size() < 10)
+            names.append(item);
+        else
+            more = true;
+    };
+    for (qsizetype i = 0; i < leftOut.size(); ++i, ++count) {
+        const QChar c = leftOut.at(i);
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c.category() == QChar::Separator_Line
+            || c.category() == QChar::Separator_Paragraph)
+            name(QStringLiteral("line breaks"));
+        else if (c == QLatin1Char('\t'))
+            name(QStringLiteral("tabs"));
+        else if (IsControl(c))
+            name(QStringLiteral("control characters"));
+        else if (c.isHighSurrogate() && i + 1 < leftOut.size() && leftOut.at(i + 1).isLowSurrogate())
+            name(QLatin1Char('"') + leftOut.mid(i++, 2) + QLatin1Char('"'));
+        else
+            name(QLatin1Char('"') + c + QLatin1Char('"'));
+    }
+    QStringList lines;
+    if (count == 1)
+        lines.append(QStringLiteral("This character was left out, as this box cannot take it: %1.").arg(names.first()));
+    else if (count > 1)
+        lines.append(QStringLiteral("%1 characters were left out, as this box cannot take them: %2%3.")
+                         .arg(count)
+                         .arg(names.join(QStringLiteral(", ")), more ? QStringLiteral(" and others") : QString()));
+    if (cutAt > 0)
+        lines.append(QStringLiteral("The rest was cut at %1 characters, the most this box holds.").arg(cutAt));
+    if (!lines.isEmpty())
+        MsgBox(lines.join(QLatin1Char('\n')), MsgButtons::OkOnly, MsgIcon::None, QStringLiteral("Invalid Key entry"));
 }
 
 } // namespace
@@ -57,7 +119,7 @@ public:
     State validate(QString& input, int& cursor) const override
     {
         const QString& before = box_->before_;
-        if (!box_->isUndoAvailable() || box_->restoring_ || input == before)
+        if (!box_->isUndoAvailable() || box_->restoring_ || box_->settling_ || input == before)
             return Acceptable;
         // What follows the cursor was there before; what precedes it, up to where the two texts
         // part, is what went in.
@@ -71,45 +133,57 @@ public:
             ++start;
         const QString inserted = input.mid(start, cursor - start);
         QString leftOut;
-        QString kept = StorablePart(inserted, &leftOut);
-        int refusedKey = 0;
+        QString kept = OneLinePart(StorablePart(inserted, &leftOut), &leftOut);
+        bool refused = false;
         if (box_->keyAllows_ && !box_->keyChecked_) {
-            kept = KeyRulePart(kept, input.left(start), input.mid(cursor), &refusedKey);
+            kept = KeyRulePart(kept, input.left(start), input.mid(cursor), &leftOut, &refused);
             // A rule that refuses silently: the box takes the paste whole or not at all (the
             // line edit puts its text back as it was).
-            if (refusedKey != 0 && !box_->keyRefused_) {
+            if (refused && !box_->keyRefused_) {
                 QApplication::beep();
                 return Invalid;
             }
         }
         // As typing stops at the maximum length, so does a paste; the text already there stays.
+        int cutAt = 0;
         const qsizetype others = input.size() - inserted.size();
-        if (box_->maxLength_ > 0)
+        if (box_->maxLength_ > 0 && others + kept.size() > box_->maxLength_) {
             kept.truncate(std::max<qsizetype>(0, box_->maxLength_ - others));
-        if (kept.size() < inserted.size()) {
             // Never half a character.
             if (!kept.isEmpty() && kept.back().isHighSurrogate())
                 kept.chop(1);
-            input = input.left(start) + kept + input.mid(cursor);
-            cursor = int(start + kept.size());
+            cutAt = box_->maxLength_;
         }
-        if (!leftOut.isEmpty() || refusedKey != 0)
-            box_->Refuse(leftOut, refusedKey);
-        return Acceptable;
+        if (kept == inserted)
+            return Acceptable;
+        // Changing the text here would cost the box its undo steps: the line edit puts the text
+        // back as it was, and what is kept goes in afterwards as an undo step of its own.
+        // One character left out of one that came (a key the line edit took itself) is told as
+        // a typed key is.
+        const bool oneKey = leftOut == inserted
+                            && (inserted.size() == 1 || (inserted.size() == 2 && inserted.at(0).isHighSurrogate()));
+        box_->pending_ = Pending{before, int(start), int(before.size() - after - start), kept, leftOut, cutAt,
+                                 oneKey ? (refused ? Pending::ByRule : Pending::ByCodePage) : Pending::Listed};
+        if (box_->eventDepth_ == 0)
+            QTimer::singleShot(0, box_, [box = box_] { box->Settle(); });
+        return Invalid;
     }
 
 private:
     // The characters the key rule lets in, each judged as a typed key would be: the first with
     // the text as it was (a selection typed over still in it), the next with those before it in.
-    QString KeyRulePart(const QString& inserted, const QString& head, const QString& tail, int* refused) const
+    QString KeyRulePart(const QString& inserted, const QString& head, const QString& tail, QString* leftOut,
+                        bool* refused) const
     {
         QString kept;
         for (qsizetype i = 0; i < inserted.size(); ++i) {
             const int code = inserted.at(i).unicode();
-            if (box_->keyAllows_(code, i == 0 ? box_->before_ : head + kept + tail))
+            if (box_->keyAllows_(code, i == 0 ? box_->before_ : head + kept + tail)) {
                 kept += inserted.at(i);
-            else if (*refused == 0)
-                *refused = code;
+            } else {
+                *leftOut += inserted.at(i);
+                *refused = true;
+            }
         }
         return kept;
     }
@@ -135,27 +209,29 @@ void TextBox::SetKeyRule(std::function<bool(int keyAscii, const QString& text)> 
     keyRefused_ = std::move(refused);
 }
 
-void TextBox::Refuse(const QString& character, int key)
+void TextBox::Settle()
 {
-    const bool due = refused_.isEmpty() && refusedKey_ == 0;
-    if (refused_.isEmpty())
-        refused_ = character;
-    if (refusedKey_ == 0)
-        refusedKey_ = key;
-    // Told once the change is done: at the end of the event that made it, or, for a paste from
-    // the context menu, when the event loop comes back.
-    if (due && eventDepth_ == 0)
-        QTimer::singleShot(0, this, [this] { TellRefused(); });
-}
-
-void TextBox::TellRefused()
-{
-    const QString character = std::exchange(refused_, QString());
-    const int key = std::exchange(refusedKey_, 0);
-    if (!character.isEmpty())
-        RefuseCharacter(character);
-    if (key != 0 && keyRefused_)
-        keyRefused_(key);
+    if (!pending_)
+        return;
+    const Pending pending = *std::exchange(pending_, std::nullopt);
+    if (text() == pending.before) {
+        setSelection(pending.start, pending.replaced);
+        if (!pending.kept.isEmpty()) {
+            settling_ = true;
+            insert(pending.kept);
+            settling_ = false;
+            // A step of the cursor ends the undo step, so that what is typed next is undone
+            // apart from the paste.
+            cursorBackward(false);
+            cursorForward(false);
+        }
+    }
+    if (pending.told == Pending::ByRule && keyRefused_)
+        keyRefused_(pending.leftOut.at(0).unicode());
+    else if (pending.told == Pending::ByCodePage && !IsControl(pending.leftOut.at(0)))
+        RefuseCharacter(pending.leftOut);
+    else
+        TellLeftOut(pending.leftOut, pending.cutAt);
 }
 
 bool TextBox::event(QEvent* event)
@@ -164,7 +240,7 @@ bool TextBox::event(QEvent* event)
     const bool handled = QLineEdit::event(event);
     --eventDepth_;
     if (eventDepth_ == 0)
-        TellRefused();
+        Settle();
     return handled;
 }
 
@@ -260,7 +336,7 @@ void MultiLineTextBox::inputMethodEvent(QInputMethodEvent* event)
     storable.setCommitString(kept, event->replacementStart(), event->replacementLength());
     QPlainTextEdit::inputMethodEvent(&storable);
     event->accept();
-    RefuseCharacter(leftOut);
+    TellLeftOut(leftOut, 0);
 }
 
 void MultiLineTextBox::mouseDoubleClickEvent(QMouseEvent* event)
@@ -271,11 +347,10 @@ void MultiLineTextBox::mouseDoubleClickEvent(QMouseEvent* event)
 
 void MultiLineTextBox::insertFromMimeData(const QMimeData* source)
 {
-    // What the data files can hold goes in; the user is told of the first character left out.
+    // What the data files can hold goes in; the user is told of all that was left out.
     QString leftOut;
     insertPlainText(StorablePart(source->text(), &leftOut));
-    if (!leftOut.isEmpty())
-        RefuseCharacter(leftOut);
+    TellLeftOut(leftOut, 0);
 }
 
 QComboBox* NewTextCombo(QWidget* parent, int maxLength)

@@ -4,11 +4,12 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // A text box as the program's screens expect it: the maximum length limits typing and pasting
 // only and never cuts text already there; a key rule sees each character before it goes in and
 // can refuse it; characters the data files' code page cannot hold are refused with a short
-// message, and a paste keeps the rest.
+// message. The box is one line: it never takes a line break, tab or other control character.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -20,11 +21,12 @@ public:
 
     // allows answers whether a character (its code; 8 is Backspace) may go in while the box
     // holds the given text. A typed key it refuses is swallowed, and refused is called with it.
-    // A paste goes in as if its characters were typed one after the other: those refused are
-    // left out, and refused is called with the first of them once the paste is done. Without
-    // refused a paste that holds any refused character is refused whole, with a beep: the box
-    // would otherwise hold other text than the one pasted, and nobody would know. Undo and redo
-    // bring back text the box held, and pass no rule.
+    // A paste goes in as if its characters were typed one after the other: what the rule, the
+    // code page or the one line refuses is left out, what passes the maximum length is cut, and
+    // one message names all that was left out and says where the paste was cut. Without refused
+    // a paste that holds any character the rule refuses is refused whole, with a beep: the box
+    // would otherwise hold other text than the one pasted, and nobody would know. Undo brings
+    // back the text as it was before a paste, and undo and redo pass no rule.
     void SetKeyRule(std::function<bool(int keyAscii, const QString& text)> allows,
                     std::function<void(int keyAscii)> refused = {});
 
@@ -35,8 +37,8 @@ protected:
 
 private:
     class InsertionCheck;
-    void Refuse(const QString& character, int key);
-    void TellRefused();
+    // Puts in what was kept of a change the box refused part of, and tells what was left out.
+    void Settle();
 
     int maxLength_ = 0;
     std::function<bool(int, const QString&)> keyAllows_;
@@ -45,11 +47,22 @@ private:
     bool keyChecked_ = false;
     // An undo or a redo runs.
     bool restoring_ = false;
+    // What was kept of a change goes in.
+    bool settling_ = false;
     QString before_;
-    // The first character left out of a change that the files cannot hold, and the first one
-    // the key rule refused; told when the change is done.
-    QString refused_;
-    int refusedKey_ = 0;
+    // A change the box took back because it refused part of it: the text before it, the part it
+    // replaced, what is kept of it, what was left out, and the length it was cut at (0 if not).
+    struct Pending {
+        QString before;
+        int start = 0;
+        int replaced = 0;
+        QString kept;
+        QString leftOut;
+        int cutAt = 0;
+        // How the user hears of it: one character as a typed key, or a list of all.
+        enum Telling { Listed, ByRule, ByCodePage } told = Listed;
+    };
+    std::optional<Pending> pending_;
     int eventDepth_ = 0;
 };
 

@@ -119,7 +119,7 @@ TEST_F(AuxDataTest, HeadingsAreSixWholeLinesSharedByEveryAccount)
 
     WriteFile(BackupPathOf(AuxHeadingsPath), "stale\r\n");
     screen.txtHeading[3]->setText("Paint, colours");
-    // A pasted line break stays in its heading's line.
+    // A pasted line break is left out: the heading stays one line.
     QApplication::clipboard()->setText("Roof\r\npitch");
     screen.resize(1280, 1024);
     screen.activateWindow();
@@ -127,13 +127,14 @@ TEST_F(AuxDataTest, HeadingsAreSixWholeLinesSharedByEveryAccount)
     QTest::mouseClick(screen.txtHeading[4], Qt::LeftButton);
     ASSERT_EQ(QApplication::focusWidget(), screen.txtHeading[4]);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    Script().Queue(MsgAnswer::Ok);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
     screen.cmdSaveAux[0]->click();
     EXPECT_EQ(ReadFile("/AuxHeadings.txt"), "Gate code, side door\r\n  Dog's name\r\n\"Quoted\"\r\nPaint, colours\r\n"
-                                            "Heading #5Roof  pitch\r\nHeading #6\r\n");
+                                            "Heading #5Roofpitch\r\nHeading #6\r\n");
     EXPECT_FALSE(Exists(BackupPathOf(AuxHeadingsPath)));
     EXPECT_EQ(ReadAuxHeadings(), shown.replaceInStrings("Heading #4", "Paint, colours")
-                                     .replaceInStrings("Heading #5", "Heading #5Roof  pitch"));
+                                     .replaceInStrings("Heading #5", "Heading #5Roofpitch"));
 
     WriteFile("/AuxHeadings.txt", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n");
     EXPECT_EQ(ReadAuxHeadings(), QStringList({"1", "2", "3", "4", "5", "6"}));

@@ -288,6 +288,7 @@ TEST_F(CustomerScreenTest, APastedAccountNumberIsCheckedAsItWillBeStored)
         ClickButton(screen.cmdNew);
         ClickAt(screen.txtCustomer[0]);
         QGuiApplication::clipboard()->setText(pasted);
+        Script().Queue(MsgAnswer::Ok);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
         ClickAt(screen.txtCustomer[8]);
     };
@@ -297,7 +298,8 @@ TEST_F(CustomerScreenTest, APastedAccountNumberIsCheckedAsItWillBeStored)
     TypeText("Jones");
     Script().Queue(MsgAnswer::Ok);
     addWithPastedNumber(QStringLiteral("DUPACCOUNT0123456789Y"));
-    EXPECT_EQ(Titles().mid(3), QStringList{"Duplicate Account Number"});
+    // Each paste is cut at the box's 20 characters, and says so.
+    EXPECT_EQ(Titles().mid(3), (QStringList{"Invalid Key entry", "Invalid Key entry", "Duplicate Account Number"}));
     EXPECT_EQ(screen.txtCustomer[0]->text(), "");
     EXPECT_EQ(CustomerMarks(), QStringList{"DUPACCOUNT0123456789  "});
 }

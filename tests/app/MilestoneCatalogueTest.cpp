@@ -127,7 +127,8 @@ TEST_F(MilestoneCatalogueTest, ANameIsKeptAndComparedAsTheFileHoldsIt)
         ClickButton(setup.cmdAddMilestone);
     }
     EXPECT_EQ(ReadFile(CharacteristicsPath), ThreeEntries + "\"Tile 'azienka' \",0,0,0,0\r\n");
-    EXPECT_EQ(Prompts(), QStringList(2, QStringLiteral("This character, (\u0141) cannot be stored")));
+    EXPECT_EQ(Prompts(), QStringList(2, QStringLiteral("2 characters were left out, as this box cannot take them: "
+                                                       "\"\u0141\", \"\U0001F642\".")));
 }
 
 TEST_F(MilestoneCatalogueTest, MovedNamesLeaveTheirAttributesBehind)

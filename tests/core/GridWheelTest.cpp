@@ -151,8 +151,17 @@ TEST(GridWheelTest, ListsAndBoxesUnderThePointerScrollThemselvesAndTheGridPagesO
     combo->setFocus();
     WheelAt(combo, combo->rect().center(), Down);
     EXPECT_EQ(combo->currentIndex(), 1);
+    // Spin arrows the pointer passes keep their value, and the notch pages the list; with the
+    // focus on them they step.
+    WheelAt(spin, spin->rect().center(), Up);
+    EXPECT_EQ(spin->Value(), 1);
+    EXPECT_EQ(grid->TopRow(), 1);
+    PressKey(Qt::Key_Tab);
+    ASSERT_TRUE(spin->isAncestorOf(QApplication::focusWidget()));
     WheelAt(spin, spin->rect().center(), Up);
     EXPECT_EQ(spin->Value(), 2);
+    EXPECT_EQ(grid->TopRow(), 1);
+    grid->SetTopRow(5);
     // The list at its end leaves the notch to its parents, which page nothing either.
     WheelAt(list->viewport(), list->viewport()->rect().center(), Down);
     EXPECT_EQ(grid->TopRow(), 5);

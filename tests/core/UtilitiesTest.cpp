@@ -75,12 +75,12 @@ TEST_F(UtilitiesScreenTest, APasteGoesInAsTypedLeavingOutAndNamingWhatTheKeyRule
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
     };
 
-    // One box names the first character left out; the rest goes in.
+    // One box names every character left out; the rest goes in.
     Script().Queue(MsgAnswer::Ok);
     paste(QStringLiteral("937,&.\"55-01"));
     EXPECT_EQ(box->text(), QStringLiteral("937,\"55-01"));
     ASSERT_EQ(Script().Shown().size(), 1);
-    EXPECT_EQ(Script().Shown()[0].Prompt, "This character, (&) is invalid for this field");
+    EXPECT_EQ(Script().Shown()[0].Prompt, "2 characters were left out, as this box cannot take them: \"&\", \".\".");
     EXPECT_EQ(Script().Shown()[0].Title, "Invalid Key entry");
 
     // Each character is judged with those before it in, as if typed: a number keeps its comma
@@ -95,7 +95,7 @@ TEST_F(UtilitiesScreenTest, APasteGoesInAsTypedLeavingOutAndNamingWhatTheKeyRule
     paste(QStringLiteral("Jones, A.B."));
     EXPECT_EQ(box->text(), QStringLiteral("Jones AB"));
     ASSERT_EQ(Script().Shown().size(), 2);
-    EXPECT_EQ(Script().Shown()[1].Prompt, "This character, (,) is invalid for this field");
+    EXPECT_EQ(Script().Shown()[1].Prompt, "3 characters were left out, as this box cannot take them: \",\", \".\".");
 
     // An undo brings back what the box held, whatever the rule says of it now.
     box->setText(QString());

@@ -101,12 +101,48 @@ TEST_F(TextBoxTest, APasteStopsAtTheMaximumLengthAndNeverCutsWhatIsThere)
     combo_->setFocus();
     Paste(QStringLiteral("averyveryverylongemail.address@example.com"));
     EXPECT_EQ(combo_->currentText(), QStringLiteral("averyveryverylongema"));
-    EXPECT_TRUE(Prompts().isEmpty());
+    EXPECT_EQ(Prompts(), QStringList(4, QStringLiteral("The rest was cut at 20 characters, the most this box holds.")));
+}
+
+TEST_F(TextBoxTest, APasteLeavesOutWhatTheBoxRefusesSaysAllOfItOnceAndIsUndoneWhole)
+{
+    QList<int> typedRefusals;
+    box_->SetKeyRule([](int key, const QString&) { return !QStringLiteral("&,*").contains(QChar(key)); },
+                     [&typedRefusals](int key) { typedRefusals.append(key); });
+    box_->SetMaxLength(12);
+    box_->setFocus();
+    TypeText("Tel ");
+    const auto undo = [] { PressKeys(Qt::Key_Z, Qt::ControlModifier); };
+
+    // A line break never goes into a one-line box.
+    Paste(QStringLiteral("abc\r\ndef"));
+    EXPECT_EQ(box_->text(), "Tel abcdef");
+    undo();
+    EXPECT_EQ(box_->text(), "Tel ");
+    // Every character left out is named, in one message; what is typed next is undone apart.
+    Paste(QStringLiteral("a&b,c*d"));
+    EXPECT_EQ(box_->text(), "Tel abcd");
+    TypeText("x");
+    undo();
+    EXPECT_EQ(box_->text(), "Tel abcd");
+    undo();
+    EXPECT_EQ(box_->text(), "Tel ");
+    // A paste cut at the maximum length says so.
+    Paste(QStringLiteral("0123456789"));
+    EXPECT_EQ(box_->text(), "Tel 01234567");
+    undo();
+    EXPECT_EQ(box_->text(), "Tel ");
+    EXPECT_EQ(Prompts(), (QStringList{"2 characters were left out, as this box cannot take them: line breaks.",
+                                      "3 characters were left out, as this box cannot take them: \"&\", \",\", \"*\".",
+                                      "The rest was cut at 12 characters, the most this box holds."}));
+    EXPECT_TRUE(typedRefusals.isEmpty());
 }
 
 TEST_F(TextBoxTest, CharactersTheFilesCannotHoldAreRefusedByNameTypedOrPasted)
 {
     const QString refused = QStringLiteral("This character, (%1) cannot be stored");
+    const QString leftOut = QStringLiteral("5 characters were left out, as this box cannot take them: "
+                                           "\"\u0141\", \"\u017a\", \"\u65e5\", \"\u672c\", \"\U0001F642\".");
     for (QWidget* target : {static_cast<QWidget*>(box_), static_cast<QWidget*>(lines_), static_cast<QWidget*>(combo_)}) {
         SCOPED_TRACE(target->metaObject()->className());
         const auto text = [&] {
@@ -119,7 +155,7 @@ TEST_F(TextBoxTest, CharactersTheFilesCannotHoldAreRefusedByNameTypedOrPasted)
         EXPECT_EQ(text(), QString());
         Paste(Hostile);
         EXPECT_EQ(text(), HostileStored);
-        EXPECT_EQ(Prompts(), (QStringList{refused.arg(QStringLiteral("\U0001F642")), refused.arg(QStringLiteral("\u0141"))}));
+        EXPECT_EQ(Prompts(), (QStringList{refused.arg(QStringLiteral("\U0001F642")), leftOut}));
         script_.emplace();
     }
 }

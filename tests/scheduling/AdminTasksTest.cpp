@@ -277,14 +277,17 @@ TEST_F(AdminTasksTest, ADateTypedIntoTheBoxIsTheRangeTheGridIsLoadedFor)
     EXPECT_EQ(screen.DTStart->Value(), QDate(2027, 1, 6));
     EXPECT_EQ(listed(), (QStringList{"Inspection", "Final walk"}));
 
-    // A date that cannot be taken leaves the box showing the date it holds.
+    // A date that cannot be taken is refused by name, and the box shows the date it holds.
     ClickAt(screen.DTEnd);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     TypeText("13/45/2027");
+    Script().Queue(MsgAnswer::Ok);
     PressKey(Qt::Key_Return);
+    QApplication::processEvents();
     EXPECT_EQ(screen.DTEnd->Value(), QDate(2027, 12, 31));
     EXPECT_EQ(screen.DTEnd->text(), "12/31/2027");
-    EXPECT_TRUE(Script().Shown().isEmpty());
+    ASSERT_EQ(Script().Shown().size(), 1);
+    EXPECT_EQ(Script().Shown()[0].Prompt, "There is no date 13/45/2027. The box keeps 12/31/2027.");
 }
 
 TEST_F(AdminTasksTest, AWideFontPrintsWholeDatesUnderTheRangeTheRowsWereLoadedFor)

@@ -191,7 +191,7 @@ TEST_F(TeamListTest, NamesAreKeptAndComparedAsTheFileHoldsThem)
     QTabBar* tabs = setup.tabSetup->tabBar();
     ClickAt(tabs, tabs->tabRect(frmSetup::AssignmentsTab).center());
 
-    // A pasted name keeps what the file can hold, and the user hears of the first character left out.
+    // A pasted name keeps what the file can hold, and the user hears of every character left out.
     ClickAt(setup.cboAssignments);
     QGuiApplication::clipboard()->setText(QStringLiteral("Crew \"\u0141\u00f3d\u017a\", \u65e5\u672c \U0001F642 \u20ac ok"));
     Script().Queue(MsgAnswer::Ok);
@@ -200,7 +200,9 @@ TEST_F(TeamListTest, NamesAreKeptAndComparedAsTheFileHoldsThem)
     const QByteArray crew = "\"Crew '\xf3" "d',   \x80 ok\"\r\n";
     EXPECT_EQ(ReadFile(AssignmentsPath), crew);
     ASSERT_EQ(Script().Shown().size(), 1);
-    EXPECT_EQ(Script().Shown().at(0).Prompt, QStringLiteral("This character, (\u0141) cannot be stored"));
+    EXPECT_EQ(Script().Shown().at(0).Prompt,
+              QStringLiteral("5 characters were left out, as this box cannot take them: "
+                             "\"\u0141\", \"\u017a\", \"\u65e5\", \"\u672c\", \"\U0001F642\"."));
 
     // A sub-contractor whose name holds double quotes is one team however often it is dropped.
     setup.lstContacts->addItems({QStringLiteral("Bob \"Tiny\" Miller, Jr.")});

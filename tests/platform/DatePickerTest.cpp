@@ -1,0 +1,60 @@
+#include "platform/DatePicker.h"
+#include "platform/MessageBox.h"
+#include "support/UserInput.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+TEST(DatePickerTest, ADateTypedPartByPartIsShownAsTypedAndOneThatDoesNotExistIsRefusedByName)
+{
+    MessageScript script;
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* box = new DatePicker(&window);
+    box->SetValue(QDate(2027, 1, 15));
+    layout->addWidget(box);
+    auto* next = new QPushButton(QStringLiteral("Load Grid"), &window);
+    layout->addWidget(next);
+    QList<QDate> chosen;
+    QObject::connect(box, &DatePicker::DateClick, [&chosen](const QDate& date) { chosen.append(date); });
+    ShowAtRealSize(&window);
+    const auto enter = [&] {
+        ClickAt(box, QPoint(6, box->height() / 2));
+        ASSERT_TRUE(box->hasFocus());
+        PressKey(Qt::Key_Home);
+    };
+
+    // Each separator goes on to the next part of the date, inside the box, and what is typed
+    // stays as typed: no day is held to the month.
+    enter();
+    TypeText("2/30/2027");
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->text(), "2/30/2027");
+    EXPECT_EQ(box->Value(), QDate(2027, 1, 15));
+    // Left, the day that does not exist is refused by name, and the box shows the date it holds.
+    PressKey(Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(next->hasFocus());
+    EXPECT_EQ(box->Value(), QDate(2027, 1, 15));
+    EXPECT_EQ(box->text(), "1/15/2027");
+    ASSERT_EQ(script.Shown().size(), 1);
+    EXPECT_EQ(script.Shown()[0].Prompt, "There is no date 2/30/2027. The box keeps 1/15/2027.");
+    EXPECT_TRUE(chosen.isEmpty());
+
+    // A date that exists, typed part by part, is the date taken when the box is left.
+    enter();
+    TypeText("3/2/");
+    EXPECT_EQ(box->text(), "3/2/2027");
+    PressKey(Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(box->Value(), QDate(2027, 3, 2));
+    EXPECT_EQ(chosen, QList<QDate>{QDate(2027, 3, 2)});
+    EXPECT_EQ(script.Shown().size(), 1);
+}
+
+} // namespace
