@@ -262,6 +262,12 @@ int& FailingWriteError()
     return error;
 }
 
+std::function<bool(const QString& fullPath)>& FailingCutBacks()
+{
+    static std::function<bool(const QString&)> failing;
+    return failing;
+}
+
 bool TextOutput::Close()
 {
     if (closed_)

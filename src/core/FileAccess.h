@@ -94,11 +94,19 @@ private:
 // root in tests, where no permission stops a write).
 std::function<bool(const QString& fullPath)>& FailingWrites();
 int& FailingWriteError();
+// A seam for tests, empty in the program: asked with the full path before a record file is cut
+// back after a failed write; true makes the cut fail.
+std::function<bool(const QString& fullPath)>& FailingCutBacks();
 
 // Why a write failed, as far as the system told: the disk is full (or a write stopped short),
-// permission to write is refused, or something else (a folder in the file's place, a damaged
-// disk).
-enum class WriteFault { Other, DiskFull, NoPermission };
+// permission to write is refused, a record file is held (see RecordFile.h), or something else
+// (a folder in the file's place, a damaged disk).
+enum class WriteFault { Other, DiskFull, NoPermission, Held };
+// Why a record file takes no more records in this run: a failed record could not be taken back
+// out of it, or it could not be read at start.
+enum class RecordFileHold { NotPutBack, Unreadable };
+// Notes a held record file (its name as boxes show it) as the cause of the last failed write.
+void NoteRecordFileHeld(const QString& shownName, RecordFileHold why);
 // The fault an error number (errno) stands for; 0 stands for no known cause.
 WriteFault WriteFaultOf(int error);
 // Every write here that fails notes its error number, so the box telling the user can name the

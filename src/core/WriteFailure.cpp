@@ -11,6 +11,18 @@ WriteFault& LastFault()
     return fault;
 }
 
+// The record file the last hold was about, and why it is held.
+struct HeldFile {
+    QString ShownName;
+    RecordFileHold Why = RecordFileHold::NotPutBack;
+};
+
+HeldFile& LastHeld()
+{
+    static HeldFile held;
+    return held;
+}
+
 } // namespace
 
 WriteFault WriteFaultOf(int error)
@@ -35,6 +47,12 @@ void NoteWriteFailure(int error)
     LastFault() = WriteFaultOf(error);
 }
 
+void NoteRecordFileHeld(const QString& shownName, RecordFileHold why)
+{
+    LastFault() = WriteFault::Held;
+    LastHeld() = {shownName, why};
+}
+
 WriteFault LastWriteFault()
 {
     return LastFault();
@@ -50,6 +68,15 @@ QString WriteFailureAdvice(WriteFault fault, const QString& thenWhat)
     case WriteFault::NoPermission:
         advice = QStringLiteral("Writing in the program folder is not permitted: ask for permission to write in it");
         break;
+    case WriteFault::Held:
+        // Nothing the user does in this run frees the file, whatever was being tried.
+        if (LastHeld().Why == RecordFileHold::Unreadable)
+            return QStringLiteral("%1 could not be read when the program started, and nothing is written to it in "
+                                  "this run: check that the program may read it, then start the program again.")
+                .arg(LastHeld().ShownName);
+        return QStringLiteral("%1 could not be put back as it was, and nothing more is written to it in this run: "
+                              "make room on the disk, then end the program and start it again.")
+            .arg(LastHeld().ShownName);
     case WriteFault::Other:
         advice = QStringLiteral("Check that the program folder may be written to");
         break;
