@@ -496,8 +496,12 @@ TEST_F(StartupTest, TheExitBackupKeepsTheCustomerBackupWhileADeleteIsUnsettled)
     static int ends;
     ends = 0;
     SetProgramEndAction([] { ++ends; });
+    Script().Queue(MsgAnswer::Ok);
     EndProgram();
     EXPECT_EQ(ends, 1);
+    // The copy held back is named, in one line.
+    ASSERT_EQ(Script().Shown().size(), 2);
+    EXPECT_EQ(Script().Shown()[1].Prompt, "Not backed up until a change that was cut short is settled: CustomerData.txt.");
     EXPECT_EQ(ReadFile("/Backup/CustomerData.txt"), good);
     EXPECT_EQ(ReadFile("/Backup/Phone.txt"), "phone");
 }
