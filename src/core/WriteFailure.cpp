@@ -1,6 +1,9 @@
 // Why a write failed, in the words a box tells the user.
 #include "core/FileAccess.h"
 
+#include <QFileInfo>
+#include <QStorageInfo>
+
 #include <cerrno>
 
 namespace {
@@ -35,11 +38,21 @@ WriteFault WriteFaultOf(int error)
         return WriteFault::DiskFull;
     case EACCES:
     case EPERM:
-    case EROFS:
         return WriteFault::NoPermission;
+    case EROFS:
+        return WriteFault::ReadOnly;
     default:
         return WriteFault::Other;
     }
+}
+
+int NotWritableError(const QString& fullPath)
+{
+    // The nearest part of the path that is there tells which disk it is on.
+    QFileInfo at(fullPath);
+    while (!at.exists() && at.path() != at.filePath())
+        at.setFile(at.path());
+    return QStorageInfo(at.filePath()).isReadOnly() ? EROFS : EACCES;
 }
 
 void NoteWriteFailure(int error)
@@ -67,6 +80,9 @@ QString WriteFailureAdvice(WriteFault fault, const QString& thenWhat)
         break;
     case WriteFault::NoPermission:
         advice = QStringLiteral("Writing in the program folder is not permitted: ask for permission to write in it");
+        break;
+    case WriteFault::ReadOnly:
+        advice = QStringLiteral("The disk or folder is read-only: have it made writable");
         break;
     case WriteFault::Held:
         // Nothing the user does in this run frees the file, whatever was being tried.

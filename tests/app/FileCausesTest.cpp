@@ -1,11 +1,29 @@
+#include "app/Startup.h"
 #include "core/FileAccess.h"
 #include "core/Shutdown.h"
 #include "platform/MessageBox.h"
 #include "support/ScreenFixture.h"
 
+#include <QFile>
+
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
-class FileCausesTest : public ScreenFixture {};
+class FileCausesTest : public ScreenFixture {
+protected:
+    void TearDown() override
+    {
+        if (mounted_)
+            umount2(QFile::encodeName(folder_.path()).constData(), MNT_DETACH);
+        ScreenFixture::TearDown();
+    }
+
+    bool mounted_ = false;
+};
 
 TEST_F(FileCausesTest, TheExitBackupNamesOnlyTheCopiesThatDifferOrAreMissing)
 {
@@ -27,6 +45,19 @@ TEST_F(FileCausesTest, TheExitBackupNamesOnlyTheCopiesThatDifferOrAreMissing)
               "These backup copies could not be made:\n"
               "Backup/Phone.txt\nBackup/PrintColors.txt\n"
               "The disk is full: make room on it.");
+}
+
+TEST_F(FileCausesTest, AReadOnlyDiskIsCalledSo)
+{
+    if (mount("tmpfs", QFile::encodeName(folder_.path()).constData(), "tmpfs", MS_RDONLY, "size=1m") != 0)
+        GTEST_SKIP() << "this machine does not let the tests mount a file system: " << std::strerror(errno);
+    mounted_ = true;
+    Script().Queue(MsgAnswer::Ok);
+    EXPECT_FALSE(Main());
+    ASSERT_EQ(Script().Shown().size(), 1);
+    EXPECT_TRUE(Script().Shown()[0].Prompt.endsWith(
+        "\nThe disk or folder is read-only: have it made writable, then start it again."))
+        << Script().Shown()[0].Prompt.toStdString();
 }
 
 } // namespace

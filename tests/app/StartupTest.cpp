@@ -156,7 +156,8 @@ TEST_F(StartupTest, ASecondCopyIsRefusedBeforeAnythingElseRuns)
 
 TEST_F(StartupTest, ALockFileThatCannotBeMadeIsNoRunningCopy)
 {
-    // As in a folder that may not be written to: the lock file cannot be made, and no copy runs.
+    // A folder in the lock file's place: the lock file cannot be made, and no copy runs. The box
+    // names what is in the way, not the folder's rights.
     MakeFolders("/Scheduler.lock");
     Script().Queue(MsgAnswer::Ok);
 
@@ -164,8 +165,9 @@ TEST_F(StartupTest, ALockFileThatCannotBeMadeIsNoRunningCopy)
     ASSERT_EQ(Script().Shown().size(), 1);
     EXPECT_EQ(Script().Shown()[0].Title, "Program Folder");
     EXPECT_EQ(Script().Shown()[0].Prompt,
-              "Construction Scheduler cannot write in its folder:\n" + QDir::toNativeSeparators(QDir(FullPath("/")).canonicalPath()) +
-                  "\nCheck that the program folder may be written to, then start it again.");
+              "Construction Scheduler cannot start: something else is in the place of its lock file, Scheduler.lock, "
+              "in its folder:\n" + QDir::toNativeSeparators(QDir(FullPath("/")).canonicalPath()) +
+                  "\nMove it out of the folder or rename it, then start the program again.");
     EXPECT_TRUE(IsFolder("/Scheduler.lock"));
     EXPECT_FALSE(IsFolder("/Backup/2026"));
 }
