@@ -479,10 +479,22 @@ bool Main()
                MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Team List"));
     CreateBackupYearFolders();
     InitLists();
+    // Before any screen reads the customers, so none pairs or saves records read as blanks.
+    QStringList unreadable = HoldUnreadableCustomerFiles();
     StartProgram();
     // The settings screen stays loaded and hidden for the whole run; its load reads every
     // settings file.
     ScreenInstance<frmSetup>();
+    if (PhoneSettings().PhoneFileUnreadable)
+        unreadable.append(PhonePath.mid(1));
+    if (PhoneSettings().CallIdFileUnreadable)
+        unreadable.append(CallIdPath.mid(1));
+    if (!unreadable.isEmpty())
+        MsgBox(QStringLiteral("These files cannot be read, and nothing is written to them in this run:\n")
+                   + unreadable.join(QLatin1Char('\n'))
+                   + QStringLiteral("\nCheck that the program may read them (a folder or anything else in a "
+                                    "file's place cannot be read), then start the program again."),
+               MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Files Not Read"));
     ScreenInstance<frmStartup>();
     ReportFailedFolders();
     return true;

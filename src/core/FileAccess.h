@@ -121,6 +121,8 @@ WriteFault LastWriteFault();
 // ("..., then try again.").
 QString WriteFailureAdvice(WriteFault fault, const QString& thenWhat = QString());
 QString WriteFailureAdvice(const QString& thenWhat = QString());
+// The cause given for a file that was not written because it could not be read.
+QString UnreadableFileAdvice();
 
 TextInput OpenForInput(const QString& path);
 // The whole file into `bytes`, reusing the room it already has, so a reader of many files

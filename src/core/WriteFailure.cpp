@@ -104,3 +104,9 @@ QString WriteFailureAdvice(const QString& thenWhat)
 {
     return WriteFailureAdvice(LastWriteFault(), thenWhat);
 }
+
+QString UnreadableFileAdvice()
+{
+    return QStringLiteral("It could not be read, so it is not written over: check that the program may read it, "
+                          "then start the program again.");
+}

@@ -1,10 +1,15 @@
 #include "app/Startup.h"
+#include "accounts/CustomerRecords.h"
+#include "app/frmSetup.h"
 #include "core/FileAccess.h"
 #include "core/Shutdown.h"
 #include "platform/MessageBox.h"
 #include "support/ScreenFixture.h"
+#include "support/UserInput.h"
 
+#include <QDir>
 #include <QFile>
+#include <QPushButton>
 
 #include <sys/mount.h>
 
@@ -23,6 +28,14 @@ protected:
     }
 
     bool mounted_ = false;
+
+    QString PromptTitled(const QString& title) const
+    {
+        for (const ShownMessage& box : script_->Shown())
+            if (box.Title == title)
+                return box.Prompt;
+        return QString();
+    }
 };
 
 TEST_F(FileCausesTest, TheExitBackupNamesOnlyTheCopiesThatDifferOrAreMissing)
@@ -45,6 +58,62 @@ TEST_F(FileCausesTest, TheExitBackupNamesOnlyTheCopiesThatDifferOrAreMissing)
               "These backup copies could not be made:\n"
               "Backup/Phone.txt\nBackup/PrintColors.txt\n"
               "The disk is full: make room on it.");
+}
+
+// Each box gives the cause that is so: a file that cannot be read, a folder in a file's place, a
+// cause of this save rather than an earlier one.
+TEST_F(FileCausesTest, BoxesNameTheFileAndTheCauseThatIsSo)
+{
+    if (!MakeUnreadableFile(CustomerDataPath))
+        GTEST_SKIP() << "no unreadable file can be made here";
+    MakeFolders("/Phone.txt");
+    if (!MakeUnreadableFile("/CallID.txt"))
+        GTEST_SKIP() << "no unreadable file can be made here";
+    for (int i = 0; i < 4; ++i)
+        Script().Queue(MsgAnswer::Ok);
+    ASSERT_TRUE(Main());
+    EXPECT_EQ(PromptTitled("Files Not Read"),
+              "These files cannot be read, and nothing is written to them in this run:\n"
+              "CustomerData.txt\nPhone.txt\nCallID.txt\n"
+              "Check that the program may read them (a folder or anything else in a file's place cannot be read), "
+              "then start the program again.");
+
+    // A customer file that could not be read is never written.
+    CustomerRecord customer;
+    customer.AccountNo = QStringLiteral("A1");
+    EXPECT_FALSE(SaveCustomerRecords(1, customer));
+    EXPECT_EQ(WriteFailureAdvice(QStringLiteral("try again")),
+              "CustomerData.txt could not be read when the program started, and nothing is written to it in this "
+              "run: check that the program may read it, then start the program again.");
+    EXPECT_FALSE(QFileInfo::exists(FullPath(ContractInfoPath)));
+
+    // The settings: each file not saved, with the cause of this save.
+    frmSetup& setup = ScreenInstance<frmSetup>();
+    auto save = [&] {
+        setup.Show();
+        ShowAtRealSize(&setup);
+        const qsizetype before = Script().Shown().size();
+        for (int i = 0; i < 3; ++i)
+            Script().Queue(MsgAnswer::Ok);
+        ClickButton(setup.cmdQuit);
+        for (qsizetype i = before; i < Script().Shown().size(); ++i)
+            if (Script().Shown()[i].Title == "Save Failed")
+                return Script().Shown()[i].Prompt;
+        return QString();
+    };
+    FailingWrites() = [](const QString& fullPath) { return fullPath.endsWith("/PrintColors.txt"); };
+    EXPECT_EQ(save(), "Some settings could not be saved.\n"
+                      "Phone.txt: It could not be read, so it is not written over: check that the program may read "
+                      "it, then start the program again.\n"
+                      "CallID.txt: It could not be read, so it is not written over: check that the program may read "
+                      "it, then start the program again.\n"
+                      "PrintColors.txt: The disk is full: make room on it.");
+    FailingWrites() = nullptr;
+    EXPECT_EQ(save(), "Some settings could not be saved.\n"
+                      "Phone.txt: It could not be read, so it is not written over: check that the program may read "
+                      "it, then start the program again.\n"
+                      "CallID.txt: It could not be read, so it is not written over: check that the program may read "
+                      "it, then start the program again.");
 }
 
 TEST_F(FileCausesTest, AReadOnlyDiskIsCalledSo)

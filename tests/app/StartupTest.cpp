@@ -306,7 +306,7 @@ TEST_F(StartupTest, AnUnreadableTeamListIsReportedAndNeverWrittenOver)
     Script().Queue(MsgAnswer::Ok);
     QTest::mouseClick(setup.cmdQuit, Qt::LeftButton);
     const QString refusal = Script().Shown().value(1).Prompt;
-    EXPECT_TRUE(refusal.contains("Assignto.txt, cannot be read")) << refusal.toStdString();
+    EXPECT_TRUE(refusal.contains("Assignto.txt: It could not be read")) << refusal.toStdString();
     EXPECT_FALSE(refusal.contains("written to")) << refusal.toStdString();
     EXPECT_TRUE(QFileInfo(FullPath("/Assignto.txt")).isSymLink());
 
