@@ -7,6 +7,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/RegionalFormat.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -220,6 +221,26 @@ QString CustomerFileSnapshot::Field(int number, Member member) const
     return QString();
 }
 
+QStringList HoldUnreadableCustomerFiles()
+{
+    QStringList unreadable;
+    for (const QString& path : {CustomerDataPath, ContractInfoPath, CycleInfoPath}) {
+        const QFileInfo info(AppPath(path));
+        if (!info.exists())
+            continue;
+        // Read from its start: some files open but fail at the first read.
+        QFile file(info.filePath());
+        if (info.isFile() && file.open(QIODevice::ReadOnly)) {
+            file.read(1);
+            if (file.error() == QFile::NoError)
+                continue;
+        }
+        HoldUnreadableRecordFile(path);
+        unreadable.append(path.mid(1));
+    }
+    return unreadable;
+}
+
 bool WriteCustomer(qint64 number, const CustomerRecord& record)
 {
     RecordFile file = OpenCustomerFile();
@@ -290,7 +311,7 @@ bool RebuildContractFile(int count)
         return false;
     // The backup of a file that could not be put back is the only good copy: no rebuilt file
     // takes its place.
-    if (FileStateOf(ContractInfoPath) == FileState::NotRestored)
+    if (FileStateOf(ContractInfoPath) == FileState::NotRestored || RecordFileHeld(ContractInfoPath))
         return false;
     DeleteWithBackup(ContractInfoPath);
     const QByteArray defaults = ContractRecord::Defaults().ToBytes();
@@ -307,7 +328,7 @@ bool RebuildCycleFile(int count)
     Customers().CycleRecNo = 0;
     if (!RecoverCustomerDelete())
         return false;
-    if (FileStateOf(CycleInfoPath) == FileState::NotRestored)
+    if (FileStateOf(CycleInfoPath) == FileState::NotRestored || RecordFileHeld(CycleInfoPath))
         return false;
     DeleteWithBackup(CycleInfoPath);
     const QByteArray defaults = CycleRecord::Defaults().ToBytes();
@@ -328,6 +349,11 @@ bool SaveCustomerRecords(qint64 number, const CustomerRecord& record)
     // its only good copy.
     for (const QString& path : {CustomerDataPath, ContractInfoPath, CycleInfoPath})
         if (FileStateOf(path) == FileState::NotRestored)
+            return false;
+    // Nothing is written to a file held in this run: a piece of a record it could not lose, or
+    // one that could not be read at start (its records would be taken for blanks).
+    for (const QString& path : {CustomerDataPath, ContractInfoPath, CycleInfoPath})
+        if (RecordFileHeld(path))
             return false;
     // All three files are opened before anything is written, and a record appended to some of
     // them is taken back when another cannot take its record.

@@ -147,6 +147,9 @@ void PrepareBillingRecordsFor(qint64 number);
 // copy go first). Nothing while a cut-short delete cannot be settled.
 bool RebuildContractFile(int count);
 bool RebuildCycleFile(int count);
+// Holds each of the three customer files that is there but cannot be read (see RecordFile.h), so
+// nothing is written to it in this run; their names, as boxes show them.
+QStringList HoldUnreadableCustomerFiles();
 
 // Writes customer `number`, and the billing buffers where the billing files have no record
 // `number` yet (billing records on file are carried as they stand), all or none (a record appended to some files is taken back when another fails). None while a

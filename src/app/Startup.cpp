@@ -323,8 +323,19 @@ bool CheckPrevInstance()
                MsgButtons::OkOnly, MsgIcon::None, ProgramTitle);
         return false;
     }
-    // No copy is running: the lock file could not be made, so nothing else could be written either.
     const QString folder = QFileInfo(ProgramFolder()).canonicalFilePath();
+    // A folder (or anything else that is not a file) of the lock file's name: the folder itself may
+    // well be writable.
+    const QFileInfo lockEntry(AppPath(InstanceLockPath));
+    if (lockEntry.exists() && !lockEntry.isFile()) {
+        MsgBox(QStringLiteral("%1 cannot start: something else is in the place of its lock file, %2, in its folder:\n%3\n"
+                              "Move it out of the folder or rename it, then start the program again.")
+                   .arg(ProgramTitle, InstanceLockPath.mid(1),
+                        QDir::toNativeSeparators(folder.isEmpty() ? ProgramFolder() : folder)),
+               MsgButtons::OkOnly, MsgIcon::Critical, QStringLiteral("Program Folder"));
+        return false;
+    }
+    // No copy is running: the lock file could not be made, so nothing else could be written either.
     MsgBox(QStringLiteral("%1 cannot write in its folder:\n%2\n%3")
                .arg(ProgramTitle, QDir::toNativeSeparators(folder.isEmpty() ? ProgramFolder() : folder),
                     WriteFailureAdvice(WriteFaultOf(lock.FailureError()), QStringLiteral("start it again"))),
@@ -468,10 +479,22 @@ bool Main()
                MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Team List"));
     CreateBackupYearFolders();
     InitLists();
+    // Before any screen reads the customers, so none pairs or saves records read as blanks.
+    QStringList unreadable = HoldUnreadableCustomerFiles();
     StartProgram();
     // The settings screen stays loaded and hidden for the whole run; its load reads every
     // settings file.
     ScreenInstance<frmSetup>();
+    if (PhoneSettings().PhoneFileUnreadable)
+        unreadable.append(PhonePath.mid(1));
+    if (PhoneSettings().CallIdFileUnreadable)
+        unreadable.append(CallIdPath.mid(1));
+    if (!unreadable.isEmpty())
+        MsgBox(QStringLiteral("These files cannot be read, and nothing is written to them in this run:\n")
+                   + unreadable.join(QLatin1Char('\n'))
+                   + QStringLiteral("\nCheck that the program may read them (a folder or anything else in a "
+                                    "file's place cannot be read), then start the program again."),
+               MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Files Not Read"));
     ScreenInstance<frmStartup>();
     ReportFailedFolders();
     return true;

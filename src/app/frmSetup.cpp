@@ -177,9 +177,15 @@ void frmSetup::cmdQuit_Click()
         values.BusinessBoxes[i] = txtBusiness[i]->text();
     values.Assignments = AssignmentNames();
     values.Milestones = MilestoneNames();
-    values.SavePhone = [this] { return SavePhoneChoices(); };
-    if (!SaveAllSettings(values))
-        ShowSettingsSaveFailure(QStringLiteral("Some settings could not be saved."));
+    values.SavePhone = [this](QList<FileNotSaved>& notSaved) { SavePhoneChoices(notSaved); };
+    QList<FileNotSaved> notSaved;
+    if (!SaveAllSettings(values, &notSaved)) {
+        // Each file with the cause of its own write in this save.
+        QString prompt = QStringLiteral("Some settings could not be saved.");
+        for (const FileNotSaved& file : notSaved)
+            prompt += QLatin1Char('\n') + file.File + QStringLiteral(": ") + file.Cause;
+        MsgBox(prompt, MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Save Failed"));
+    }
     ShowBusinessData();
     ApplyAddressStyle(Live().AddressStyle);
 

@@ -4,6 +4,8 @@
 
 #include <array>
 
+struct FileNotSaved;
+
 class FlexGrid;
 class PictureBox;
 class QAction;
@@ -49,7 +51,7 @@ public:
     // The probe's and the phone files' result on the page.
     void ShowPhoneSettings();
     // The chained-phone box into PhoneOn, then the phone files; false when a write failed.
-    bool SavePhoneChoices();
+    void SavePhoneChoices(QList<FileNotSaved>& notSaved);
     void cmdChange_Click(int Index);
     void cboCopies_Change();
     // Assignments tab: the team list.

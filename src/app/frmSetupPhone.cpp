@@ -63,8 +63,8 @@ void frmSetup::ShowPhoneSettings()
     lblCallid->setVisible(state.CallerIdTicked);
 }
 
-bool frmSetup::SavePhoneChoices()
+void frmSetup::SavePhoneChoices(QList<FileNotSaved>& notSaved)
 {
     PhoneSettings().PhoneOn = ckPhone->isChecked();
-    return SavePhoneSettings();
+    SavePhoneSettings(&notSaved);
 }

@@ -59,6 +59,21 @@ private:
     QListWidget* source_;
 };
 
+// A path under the program folder as the boxes show it: "2026/Team# 3", not "/2026/Team# 3".
+QString ShownName(QString path)
+{
+    while (path.startsWith(QLatin1Char('/')) || path.startsWith(QLatin1Char('\\')))
+        path.remove(0, 1);
+    return path;
+}
+
+QStringList ShownNames(QStringList paths)
+{
+    for (QString& path : paths)
+        path = ShownName(path);
+    return paths;
+}
+
 } // namespace
 
 QWidget* frmSetup::BuildAssignmentsTab()
@@ -259,7 +274,7 @@ void frmSetup::cmdDelete_Click()
         // Anything written to the teams' files now could be undone or lost when the deletion
         // is settled: the next start settles it first.
         MsgBox(QStringLiteral("%1 could not be deleted, nor could the deletion be undone:\n%2 could not be changed.\n")
-                       .arg(name, deletion.Problem)
+                       .arg(name, ShownName(deletion.Problem))
                    + WriteFailureAdvice()
                    + QStringLiteral("\nThe program will end. Start it again once that can be changed."),
                MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Delete Assignment"));
@@ -268,7 +283,7 @@ void frmSetup::cmdDelete_Click()
     }
     if (!deletion.Done) {
         MsgBox(QStringLiteral("%1 could not be deleted:\n%2 %3.\nThe Assignments were not changed.")
-                   .arg(name, deletion.Problem,
+                   .arg(name, ShownName(deletion.Problem),
                         deletion.ChangedMeanwhile ? QStringLiteral("was changed by another program meanwhile")
                                                   : QStringLiteral("could not be changed.\n") + WriteFailureAdvice().chopped(1)),
                MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Delete Assignment"));
@@ -276,11 +291,11 @@ void frmSetup::cmdDelete_Click()
     }
     if (!deletion.NotRenumbered.isEmpty())
         MsgBox(QStringLiteral("%1 was deleted, but the Assignment numbers in these files could not be updated:\n%2")
-                   .arg(name, FewLines(deletion.NotRenumbered)),
+                   .arg(name, FewLines(ShownNames(deletion.NotRenumbered))),
                MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Delete Assignment"));
     if (!deletion.NotRemoved.isEmpty())
         MsgBox(QStringLiteral("%1 was deleted, but these folders of its days could not be removed:\n%2")
-                   .arg(name, FewLines(deletion.NotRemoved)),
+                   .arg(name, FewLines(ShownNames(deletion.NotRemoved))),
                MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Delete Assignment"));
     ReadAssignments();
     FillTeamLists();

@@ -62,7 +62,7 @@ bool WriteWholeFile(const QString& fullPath, const QByteArray& bytes)
     for (int depth = 0; depth < 32 && target.isSymLink(); ++depth)
         target.setFile(target.symLinkTarget());
     if (target.isDir() || (target.exists() && !target.isWritable())) {
-        NoteWriteFailure(target.isDir() ? EISDIR : EACCES);
+        NoteWriteFailure(target.isDir() ? EISDIR : NotWritableError(target.filePath()));
         return false;
     }
     const QString finalPath = target.filePath();
@@ -260,6 +260,12 @@ int& FailingWriteError()
 {
     static int error = ENOSPC;
     return error;
+}
+
+std::function<bool(const QString& fullPath)>& FailingCutBacks()
+{
+    static std::function<bool(const QString&)> failing;
+    return failing;
 }
 
 bool TextOutput::Close()

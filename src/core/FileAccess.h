@@ -94,13 +94,24 @@ private:
 // root in tests, where no permission stops a write).
 std::function<bool(const QString& fullPath)>& FailingWrites();
 int& FailingWriteError();
+// A seam for tests, empty in the program: asked with the full path before a record file is cut
+// back after a failed write; true makes the cut fail.
+std::function<bool(const QString& fullPath)>& FailingCutBacks();
 
 // Why a write failed, as far as the system told: the disk is full (or a write stopped short),
-// permission to write is refused, or something else (a folder in the file's place, a damaged
-// disk).
-enum class WriteFault { Other, DiskFull, NoPermission };
+// permission to write is refused, the disk or folder is read-only, a record file is held (see
+// RecordFile.h), or something else (a folder in the file's place, a damaged disk).
+enum class WriteFault { Other, DiskFull, NoPermission, ReadOnly, Held };
+// Why a record file takes no more records in this run: a failed record could not be taken back
+// out of it, or it could not be read at start.
+enum class RecordFileHold { NotPutBack, Unreadable };
+// Notes a held record file (its name as boxes show it) as the cause of the last failed write.
+void NoteRecordFileHeld(const QString& shownName, RecordFileHold why);
 // The fault an error number (errno) stands for; 0 stands for no known cause.
 WriteFault WriteFaultOf(int error);
+// The error number for a file or folder (a full path) the system says may not be written: EROFS
+// on a read-only disk or folder, EACCES otherwise.
+int NotWritableError(const QString& fullPath);
 // Every write here that fails notes its error number, so the box telling the user can name the
 // cause; code that writes a file by other means notes its own failures the same way.
 void NoteWriteFailure(int error);
@@ -110,6 +121,8 @@ WriteFault LastWriteFault();
 // ("..., then try again.").
 QString WriteFailureAdvice(WriteFault fault, const QString& thenWhat = QString());
 QString WriteFailureAdvice(const QString& thenWhat = QString());
+// The cause given for a file that was not written because it could not be read.
+QString UnreadableFileAdvice();
 
 TextInput OpenForInput(const QString& path);
 // The whole file into `bytes`, reusing the room it already has, so a reader of many files

@@ -2,8 +2,12 @@
 
 #include "core/FileAccess.h"
 #include "platform/CodePage.h"
+#include "platform/ProgramFolder.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QtEndian>
 
 #include <algorithm>
@@ -11,14 +15,83 @@
 #include <cmath>
 #include <cstring>
 
+namespace {
+
+// Record files that could not be put back as they were, or that could not be read at start: no
+// record is written to them for the rest of the run. The length is where a file that could not be
+// cut back is still cut at every later try (-1 for none).
+QHash<QString, qint64>& HeldFiles()
+{
+    static QHash<QString, qint64> held;
+    return held;
+}
+
+QString ShownNameOf(const QString& fullPath)
+{
+    return QDir(ProgramFolder()).relativeFilePath(fullPath);
+}
+
+// Cuts the file to a length and checks that the cut is on the file.
+bool CutBack(QFile& file, qint64 length)
+{
+    if (FailingCutBacks() && FailingCutBacks()(file.fileName()))
+        return false;
+    return file.resize(length) && QFileInfo(file.fileName()).size() == length;
+}
+
+void Hold(QFile& file, qint64 length)
+{
+    HeldFiles().insert(file.fileName(), length);
+    NoteRecordFileHeld(ShownNameOf(file.fileName()), RecordFileHold::NotPutBack);
+}
+
+// A held file takes no record; one left longer than it was is cut again, so a piece of a record
+// goes as soon as the system lets it.
+bool RefusedAsHeld(QFile& file)
+{
+    const auto held = HeldFiles().constFind(file.fileName());
+    if (held == HeldFiles().constEnd())
+        return false;
+    if (*held >= 0) {
+        if (QFileInfo(file.fileName()).size() > *held)
+            CutBack(file, *held);
+        NoteRecordFileHeld(ShownNameOf(file.fileName()), RecordFileHold::NotPutBack);
+    } else {
+        NoteRecordFileHeld(ShownNameOf(file.fileName()), RecordFileHold::Unreadable);
+    }
+    return true;
+}
+
+} // namespace
+
+void HoldUnreadableRecordFile(const QString& path)
+{
+    HeldFiles().insert(AppPath(path), -1);
+}
+
+bool RecordFileHeld(const QString& path)
+{
+    QFile file(AppPath(path));
+    return RefusedAsHeld(file);
+}
+
+void ReleaseRecordFileHolds()
+{
+    HeldFiles().clear();
+}
+
 RecordFile::RecordFile() = default;
 
 RecordFile::RecordFile(const QString& fullPath, qint64 recordLength)
     : file_(std::make_unique<QFile>(fullPath)), recordLength_(recordLength)
 {
     errno = 0;
-    if (!file_->open(QIODevice::ReadWrite)) {
+    // Unbuffered: a record the system did not take whole is known at once, and no piece of it is
+    // left in a buffer to reach the disk later.
+    if (!file_->open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
         NoteWriteFailure(errno);
+        // A file held since the start is the cause, whatever the system said.
+        RefusedAsHeld(*file_);
         file_.reset();
     }
 }
@@ -60,18 +133,44 @@ bool RecordFile::Write(qint64 recordNumber, const QByteArray& record)
 {
     if (!file_ || recordNumber < 1)
         return false;
+    if (RefusedAsHeld(*file_))
+        return false;
     QByteArray bytes = record.left(recordLength_);
     if (bytes.size() < recordLength_)
         bytes.append(QByteArray(recordLength_ - bytes.size(), ' '));
-    if (FailingWrites() && FailingWrites()(file_->fileName())) {
-        NoteWriteFailure(FailingWriteError());
-        return false;
+    const qint64 start = (recordNumber - 1) * recordLength_;
+    const qint64 oldSize = file_->size();
+    // The bytes the record replaces, put back when it cannot be written whole.
+    QByteArray replaced;
+    if (start < oldSize) {
+        const qint64 wanted = std::min(recordLength_, oldSize - start);
+        errno = 0;
+        if (file_->seek(start))
+            replaced = file_->read(wanted);
+        if (replaced.size() != wanted) {
+            NoteWriteFailure(errno != 0 ? errno : EIO);
+            return false;
+        }
     }
     errno = 0;
-    if (file_->seek((recordNumber - 1) * recordLength_) && file_->write(bytes) == recordLength_ && file_->flush())
+    bool written = false;
+    if (file_->seek(start)) {
+        if (FailingWrites() && FailingWrites()(file_->fileName())) {
+            // A test's full disk takes part of the record, as a real one does.
+            file_->write(bytes.left(recordLength_ / 2));
+            errno = FailingWriteError();
+        } else {
+            written = file_->write(bytes) == recordLength_;
+        }
+    }
+    if (written)
         return true;
     // A write that stopped short without an error number ran out of room.
     NoteWriteFailure(errno != 0 ? errno : ENOSPC);
+    const bool putBack = (replaced.isEmpty() || (file_->seek(start) && file_->write(replaced) == replaced.size()))
+                         && CutBack(*file_, oldSize);
+    if (!putBack)
+        Hold(*file_, oldSize);
     return false;
 }
 
@@ -89,10 +188,9 @@ bool RecordFile::Truncate(qint64 length)
 {
     if (!file_)
         return false;
-    errno = 0;
-    if (file_->resize(length))
+    if (CutBack(*file_, length))
         return true;
-    NoteWriteFailure(errno);
+    Hold(*file_, length);
     return false;
 }
 

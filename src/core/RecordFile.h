@@ -34,13 +34,24 @@ public:
     bool Write(qint64 recordNumber, const QByteArray& record);
     void Close();
     qint64 Size() const;
-    // Cuts the file back to a length (to take back records just appended).
+    // Cuts the file back to a length (to take back records just appended) and checks the cut; a
+    // file that cannot be cut back is held.
     bool Truncate(qint64 length);
 
 private:
     std::unique_ptr<QFile> file_;
     qint64 recordLength_ = 0;
 };
+
+// A record that cannot be written whole leaves its file as it was: the bytes it replaced are put
+// back and an append is cut off again. A file that cannot be put back, and one that could not be
+// read at start, is held: no record is written to it for the rest of the run, and the hold is
+// the cause a failed write notes (WriteFault::Held).
+void HoldUnreadableRecordFile(const QString& path);
+// True when the file (a path under the program folder) is held; the hold is then noted as the
+// cause of the failed write.
+bool RecordFileHeld(const QString& path);
+void ReleaseRecordFileHolds();
 
 qint64 RecordCountForLength(qint64 fileLength, qint64 recordLength);
 

@@ -337,28 +337,41 @@ bool SaveLogo(const QString& chosenFileName)
     return SaveLogoSettings();
 }
 
-bool SaveAllSettings(const SettingsScreenValues& screen)
+bool SaveAllSettings(const SettingsScreenValues& screen, QList<FileNotSaved>* notSaved)
 {
-    bool saved = SaveBusinessData(screen.BusinessBoxes);
+    QList<FileNotSaved> failed;
+    // Each file gets the cause of its own write in this save, never one an earlier write left.
+    auto save = [&failed](const QString& path, const std::function<bool()>& write) {
+        NoteWriteFailure(0);
+        if (!write())
+            failed.append({path.mid(1), WriteFailureAdvice()});
+    };
+    save(BusinessDataPath, [&screen] { return SaveBusinessData(screen.BusinessBoxes); });
     LoadBusinessData();
 
-    saved = SaveAssignments(screen.Assignments) && saved;
+    // The list is never written over while it cannot be read; the folder may well be writable.
+    if (Shared().TeamListUnreadable)
+        failed.append({AssignmentsPath.mid(1), UnreadableFileAdvice()});
+    else
+        save(AssignmentsPath, [&screen] { return SaveAssignments(screen.Assignments); });
     ReadAssignments();
     TeamListChanged();
 
     if (screen.SavePhone)
-        saved = screen.SavePhone() && saved;
+        screen.SavePhone(failed);
 
-    saved = SaveConstructionSettings() && saved;
-    saved = SavePrompts() && saved;
-    saved = SavePrintColors() && saved;
+    save(ConstructionSettingsPath(), &SaveConstructionSettings);
+    save(PromptsPath, &SavePrompts);
+    save(PrintColorsPath, &SavePrintColors);
     LoadConstructionSettings();
 
     if (!screen.Milestones.isEmpty()) {
-        saved = SaveCharacteristics(screen.Milestones) && saved;
+        save(CharacteristicsPath, [&screen] { return SaveCharacteristics(screen.Milestones); });
         LoadCharacteristics();
     } else if (Settings().AlarmsOn) {
         Beep();
     }
-    return saved;
+    if (notSaved)
+        *notSaved = failed;
+    return failed.isEmpty();
 }

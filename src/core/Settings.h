@@ -104,14 +104,21 @@ bool SaveLogoSettings();
 // Stores the chosen picture's path; an empty choice writes nothing.
 bool SaveLogo(const QString& chosenFileName);
 
+// A file a save did not write, as boxes name it, and the cause of this save in the user's words.
+struct FileNotSaved {
+    QString File;
+    QString Cause;
+};
+
 // What the settings screen holds when the user saves it.
 struct SettingsScreenValues {
     std::array<QString, 9> BusinessBoxes;
     QStringList Assignments;
     QStringList Milestones;
-    // Saves the phone choices (kept above core); false when that failed.
-    std::function<bool()> SavePhone = nullptr;
+    // Saves the phone choices (kept above core), adding each file it did not write.
+    std::function<void(QList<FileNotSaved>& notSaved)> SavePhone = nullptr;
 };
 
-// The save path of the settings screen's "Save Changes" button.
-bool SaveAllSettings(const SettingsScreenValues& screen);
+// The save path of the settings screen's "Save Changes" button; false, with each file not
+// written and its cause in notSaved, when any was not.
+bool SaveAllSettings(const SettingsScreenValues& screen, QList<FileNotSaved>* notSaved = nullptr);

@@ -191,7 +191,7 @@ bool CheckMilestoneDays(int project, int milestone, DayFault& fault)
         const DayAccess access = MakeDayFolderAndCheckAccess(day, team);
         if (access != DayAccess::Ok) {
             fault = {access == DayAccess::Unreadable ? DayFault::Unreadable : DayFault::Unwritable, day, team, {}, {},
-                     WriteFault::NoPermission};
+                     WriteFaultOf(NotWritableError(TeamDay().DayFilePath))};
             return false;
         }
     }

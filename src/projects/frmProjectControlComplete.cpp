@@ -272,8 +272,9 @@ void frmProjectControl::mnuClearAll_Click()
             }
         }
         if (FileExists(ProjectFileOf(r)) && !CanRemoveTree(AppPath(ProjectFileOf(r)))) {
-            ShowWriteFailure(WriteFault::NoPermission, QStringLiteral("The Project's file cannot be removed: ") + ProjectFileOf(r) +
-                                 QStringLiteral("\nNothing was changed"),
+            ShowWriteFailure(WriteFaultOf(NotWritableError(AppPath(ProjectFileOf(r)))),
+                             QStringLiteral("The Project's file cannot be removed: ") + ProjectFileOf(r)
+                                 + QStringLiteral("\nNothing was changed"),
                              QStringLiteral("Delete All Projects"));
             return;
         }

@@ -249,9 +249,11 @@ BlockRequestResult RunRequest(const QStringList& teams, const QList<QDate>& days
                 break;
             case DayAccess::Unreadable:
                 return {BlockRequestResult::Unreadable, team, day, 0, {}};
-            case DayAccess::Unwritable:
-                NoteWriteFailure(EACCES);
-                return {BlockRequestResult::NotWritten, team, day, 0, {}, WriteFault::NoPermission};
+            case DayAccess::Unwritable: {
+                const int error = NotWritableError(TeamDay().DayFilePath);
+                NoteWriteFailure(error);
+                return {BlockRequestResult::NotWritten, team, day, 0, {}, WriteFaultOf(error)};
+            }
             }
             DayBefore taken;
             if (!TakeDayBefore(team, day, taken))

@@ -2,8 +2,12 @@
 
 #include "core/DialService.h"
 #include "core/FileAccess.h"
+#include "core/Settings.h"
+#include "platform/ProgramFolder.h"
 #include "platform/SerialPort.h"
 #include "telephony/Modem.h"
+
+#include <QFileInfo>
 
 void ResetPhoneSettings()
 {
@@ -19,7 +23,9 @@ void LoadPhoneSettings()
 {
     CheckModem();
     PhoneSettingsValues& phone = PhoneSettings();
-    if (!FileExists(PhonePath)) {
+    // Something that is not a file in Phone.txt's place cannot be read either.
+    phone.PhoneFileUnreadable = QFileInfo::exists(AppPath(PhonePath)) && !IsPlainFile(PhonePath);
+    if (phone.PhoneFileUnreadable || !FileExists(PhonePath)) {
         phone.PhoneOn = false;
     } else {
         TextInput input = OpenForInput(PhonePath);
@@ -38,7 +44,8 @@ void LoadPhoneSettings()
 void ReadCallIDSetting()
 {
     PhoneSettingsValues& phone = PhoneSettings();
-    if (FileExists(CallIdPath)) {
+    phone.CallIdFileUnreadable = QFileInfo::exists(AppPath(CallIdPath)) && !IsPlainFile(CallIdPath);
+    if (!phone.CallIdFileUnreadable && FileExists(CallIdPath)) {
         TextInput input = OpenForInput(CallIdPath);
         phone.CallIdFileUnreadable = !input.IsOpen();
         if (const std::optional<bool> on = input.ReadLineItems().value(0).Boolean())
@@ -62,16 +69,28 @@ bool WriteSettingsFile(const QString& path, std::initializer_list<WriteItem> lin
     return true;
 }
 
-} // namespace
-
-bool SavePhoneSettings()
+// A file that was there but could not be read is left as it is, and counts as not saved.
+bool SavePhoneFile(const QString& path, bool unreadable, std::initializer_list<WriteItem> lines,
+                   QList<FileNotSaved>* notSaved)
 {
-    const PhoneSettingsValues& phone = PhoneSettings();
-    const bool phoneSaved = !phone.PhoneFileUnreadable && WriteSettingsFile(PhonePath, {phone.PhoneOn, phone.ModemPort});
-    return SaveCallIDSetting() && phoneSaved;
+    NoteWriteFailure(0);
+    if (!unreadable && WriteSettingsFile(path, lines))
+        return true;
+    if (notSaved)
+        notSaved->append({path.mid(1), unreadable ? UnreadableFileAdvice() : WriteFailureAdvice()});
+    return false;
 }
 
-bool SaveCallIDSetting()
+} // namespace
+
+bool SavePhoneSettings(QList<FileNotSaved>* notSaved)
 {
-    return !PhoneSettings().CallIdFileUnreadable && WriteSettingsFile(CallIdPath, {PhoneSettings().CallerIdOn});
+    const PhoneSettingsValues& phone = PhoneSettings();
+    const bool phoneSaved = SavePhoneFile(PhonePath, phone.PhoneFileUnreadable, {phone.PhoneOn, phone.ModemPort}, notSaved);
+    return SaveCallIDSetting(notSaved) && phoneSaved;
+}
+
+bool SaveCallIDSetting(QList<FileNotSaved>* notSaved)
+{
+    return SavePhoneFile(CallIdPath, PhoneSettings().CallIdFileUnreadable, {PhoneSettings().CallerIdOn}, notSaved);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DialService.h"
+#include "core/Settings.h"
 
 #include <QString>
 
@@ -16,6 +17,7 @@ void LoadPhoneSettings();
 // CallerIdOn from CallID.txt; a missing file or an unreadable item keeps it.
 void ReadCallIDSetting();
 // Writes Phone.txt (PhoneOn, ModemPort), then CallID.txt; false when either failed. A file
-// that was there but could not be read is left as it is, and counts as failed.
-bool SavePhoneSettings();
-bool SaveCallIDSetting();
+// that was there but could not be read (a folder in its place included) is left as it is, and
+// counts as failed. Each file not written is added to notSaved, when given.
+bool SavePhoneSettings(QList<FileNotSaved>* notSaved = nullptr);
+bool SaveCallIDSetting(QList<FileNotSaved>* notSaved = nullptr);

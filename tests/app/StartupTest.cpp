@@ -156,7 +156,8 @@ TEST_F(StartupTest, ASecondCopyIsRefusedBeforeAnythingElseRuns)
 
 TEST_F(StartupTest, ALockFileThatCannotBeMadeIsNoRunningCopy)
 {
-    // As in a folder that may not be written to: the lock file cannot be made, and no copy runs.
+    // A folder in the lock file's place: the lock file cannot be made, and no copy runs. The box
+    // names what is in the way, not the folder's rights.
     MakeFolders("/Scheduler.lock");
     Script().Queue(MsgAnswer::Ok);
 
@@ -164,8 +165,9 @@ TEST_F(StartupTest, ALockFileThatCannotBeMadeIsNoRunningCopy)
     ASSERT_EQ(Script().Shown().size(), 1);
     EXPECT_EQ(Script().Shown()[0].Title, "Program Folder");
     EXPECT_EQ(Script().Shown()[0].Prompt,
-              "Construction Scheduler cannot write in its folder:\n" + QDir::toNativeSeparators(QDir(FullPath("/")).canonicalPath()) +
-                  "\nCheck that the program folder may be written to, then start it again.");
+              "Construction Scheduler cannot start: something else is in the place of its lock file, Scheduler.lock, "
+              "in its folder:\n" + QDir::toNativeSeparators(QDir(FullPath("/")).canonicalPath()) +
+                  "\nMove it out of the folder or rename it, then start the program again.");
     EXPECT_TRUE(IsFolder("/Scheduler.lock"));
     EXPECT_FALSE(IsFolder("/Backup/2026"));
 }
@@ -304,7 +306,7 @@ TEST_F(StartupTest, AnUnreadableTeamListIsReportedAndNeverWrittenOver)
     Script().Queue(MsgAnswer::Ok);
     QTest::mouseClick(setup.cmdQuit, Qt::LeftButton);
     const QString refusal = Script().Shown().value(1).Prompt;
-    EXPECT_TRUE(refusal.contains("Assignto.txt, cannot be read")) << refusal.toStdString();
+    EXPECT_TRUE(refusal.contains("Assignto.txt: It could not be read")) << refusal.toStdString();
     EXPECT_FALSE(refusal.contains("written to")) << refusal.toStdString();
     EXPECT_TRUE(QFileInfo(FullPath("/Assignto.txt")).isSymLink());
 
@@ -496,8 +498,12 @@ TEST_F(StartupTest, TheExitBackupKeepsTheCustomerBackupWhileADeleteIsUnsettled)
     static int ends;
     ends = 0;
     SetProgramEndAction([] { ++ends; });
+    Script().Queue(MsgAnswer::Ok);
     EndProgram();
     EXPECT_EQ(ends, 1);
+    // The copy held back is named, in one line.
+    ASSERT_EQ(Script().Shown().size(), 2);
+    EXPECT_EQ(Script().Shown()[1].Prompt, "Not backed up until a change that was cut short is settled: CustomerData.txt.");
     EXPECT_EQ(ReadFile("/Backup/CustomerData.txt"), good);
     EXPECT_EQ(ReadFile("/Backup/Phone.txt"), "phone");
 }

@@ -94,6 +94,8 @@ protected:
     {
         EXPECT_EQ(Script().Shown().size(), 1);
         EXPECT_EQ(Script().Shown().value(0).Title, "Delete Assignment");
+        // Files and folders are named as every other box names them, without a leading "/".
+        EXPECT_FALSE(Script().Shown().value(0).Prompt.contains(":\n/")) << Script().Shown().value(0).Prompt.toStdString();
         EXPECT_EQ(ReadFile(AssignmentsPath), ABC);
         EXPECT_EQ(setup.AssignmentNames(), (QStringList{"A", "B", "C"}));
         for (const QString& root : {QStringLiteral("/2026"), QStringLiteral("/Backup/2026")})

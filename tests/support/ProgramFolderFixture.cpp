@@ -50,7 +50,9 @@ void ProgramFolderTest::ResetProgramState()
     ResetLoadedProjects();
     ResetTeamDayState();
     FailingWrites() = nullptr;
+    FailingCutBacks() = nullptr;
     FailingWriteError() = ENOSPC;
+    ReleaseRecordFileHolds();
     NoteWriteFailure(0);
 }
 
