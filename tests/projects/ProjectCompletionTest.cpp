@@ -191,7 +191,8 @@ TEST_F(ProjectCompletionTest, AWriteThatFailsWhileDaysAreFreedBooksThemAgain)
     Script().Queue(MsgAnswer::Yes);
     Script().Queue(MsgAnswer::Ok);
     board.mnuDeleteProject_Click();
-    EXPECT_EQ(Script().Shown().last().Prompt, "The Schedule of Framers for 3/20/2026 can not be written\nNothing was changed");
+    EXPECT_EQ(Script().Shown().last().Prompt, "The Schedule of Framers for 3/20/2026 can not be written\nNothing was changed\n"
+                                              "The disk is full: make room on it.");
     EXPECT_TRUE(Exists(ProjectFilePath("Pj8-3")));
     EXPECT_EQ(SlotsOf(Day(19), "Pj8-3-Siding").size(), 8);
     EXPECT_EQ(SlotsOf(Day(20), "Pj8-3-Siding").size(), 8);
@@ -219,7 +220,8 @@ TEST_F(ProjectCompletionTest, DaysThatCannotBeBookedAgainAreNamed)
     Script().Queue(MsgAnswer::Ok);
     ChooseFromRowMenu(board.fgProjects, 1, "Delete Project");
     EXPECT_EQ(Script().Shown().last().Prompt, "The Schedule of Framers for 3/20/2026 can not be written\n"
-                                              "These days could not be booked again: Framers 3/19/2026");
+                                              "These days could not be booked again: Framers 3/19/2026\n"
+                                              "The disk is full: make room on it.");
     EXPECT_TRUE(Exists(ProjectFilePath("Pj8-3")));
     EXPECT_TRUE(SlotsOf(Day(19), "Pj8-3-Siding").isEmpty());
 }
