@@ -256,6 +256,12 @@ std::function<bool(const QString& fullPath)>& FailingWrites()
     return failing;
 }
 
+std::function<bool(const QString& fullPath)>& FailingRemovals()
+{
+    static std::function<bool(const QString&)> failing;
+    return failing;
+}
+
 int& FailingWriteError()
 {
     static int error = ENOSPC;
@@ -404,7 +410,10 @@ bool DeleteFile(const QString& path)
         const QStringList files = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
         for (const QString& name : files) {
             errno = 0;
-            if (!folder.remove(name)) {
+            if (FailingRemovals() && FailingRemovals()(folder.filePath(name))) {
+                NoteWriteFailure(FailingWriteError());
+                allGone = false;
+            } else if (!folder.remove(name)) {
                 NoteWriteFailure(errno);
                 allGone = false;
             }
@@ -413,6 +422,10 @@ bool DeleteFile(const QString& path)
     }
     if (!IsFile(fullPath))
         return true;
+    if (FailingRemovals() && FailingRemovals()(fullPath)) {
+        NoteWriteFailure(FailingWriteError());
+        return false;
+    }
     errno = 0;
     if (QFile::remove(fullPath))
         return true;

@@ -140,15 +140,17 @@ void frmProjectControl::mnuCompleteProject_Click()
     // Completed today; milestones completed before keep their dates. Their days are freed all
     // together first, or nothing is completed.
     MSCal->setSelectedDate(Clock::Today());
+    // What the project was before, should its file still not go at the end.
+    const LoadedProject open = LoadedProjects().Projects.at(i);
     const int count = int(LoadedProjects().Projects.at(i).Milestones.size());
-    QList<MilestoneRef> open;
+    QList<MilestoneRef> toComplete;
     for (int j = 1; j <= count; ++j)
         if (LoadedMilestone(i, j).Status != StatusCompleted)
-            open.append({i, j});
+            toComplete.append({i, j});
     QList<MilestoneFreed> freed;
-    if (!FreeDaysOrSay(open, freed))
+    if (!FreeDaysOrSay(toComplete, freed))
         return;
-    for (const MilestoneRef& ref : open)
+    for (const MilestoneRef& ref : toComplete)
         CompleteMilestone(ref.Project, ref.Milestone, false);
 
     if (Confirmed(QStringLiteral("Would you like to Print a Project Summary?"), QStringLiteral("Project Summary")) &&
@@ -173,8 +175,21 @@ void frmProjectControl::mnuCompleteProject_Click()
     }
 
     WriteOtherChangedProjects(i);
-    if (FileExists(ProjectFileOf(i)) && !DeleteFile(ProjectFileOf(i)))
-        ShowWriteFailure(QStringLiteral("The completed Project's file could not be removed: ") + ProjectFileOf(i));
+    if (FileExists(ProjectFileOf(i)) && !DeleteFile(ProjectFileOf(i))) {
+        // The file, staying, names the project open: the project goes back to what it was and
+        // its days are booked again, so the board, the file and the days agree.
+        const WriteFault cause = LastWriteFault();
+        TeamDays notBookedAgain;
+        RestoreMilestonesDays(freed, &notBookedAgain);
+        LoadedProjects().Projects[i] = open;
+        QString reason = QStringLiteral("The Project's file could not be removed: ") + ProjectFileOf(i) +
+                         QStringLiteral("\nThe Project was not completed");
+        reason += notBookedAgain.isEmpty() ? QStringLiteral(": its days are booked again.")
+                                           : QStringLiteral(".\n") + NotBookedAgainText(notBookedAgain);
+        ShowWriteFailure(cause, reason, QStringLiteral("Project Completion"));
+        ActivateBoard();
+        return;
+    }
     LoadedProjects().ProjectsLoaded = false;
     ActivateBoard();
 }

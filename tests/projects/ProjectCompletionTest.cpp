@@ -493,6 +493,61 @@ TEST_F(ProjectCompletionTest, AProjectWhoseFileCannotGoKeepsItsDaysAndRecords)
     SetImmutable(FullPath(ProjectFilePath("Pj8-1")), false);
 }
 
+TEST_F(ProjectCompletionTest, ACompletionWhoseFileCannotGoAtTheEndBooksItsDaysAgain)
+{
+    WriteFile("/CustomerData.txt", QByteArray("SMITH01").leftJustified(328, ' '));
+    WriteProject("Pj8-5", {Milestone("Framing", 2, Day(16), "Days", 2, 3)});
+    TeamDay().CurrentTeam = TeamText(1);
+    ASSERT_TRUE(ScheduleDays(Day(16), 2, "Pj8-5-Framing"));
+    const QString file = FullPath(ProjectFilePath("Pj8-5"));
+    const QByteArray before = ReadFile(ProjectFilePath("Pj8-5"));
+    const bool flagsWork = SetImmutable(file, true) && SetImmutable(file, false);
+    const struct Healed {
+        QString file;
+        ~Healed() { SetImmutable(file, false); }
+    } healed{file};
+
+    // The file is held by another program from the moment the summary question is shown:
+    // first as the removal fails, then, where the machine allows it, as an undeletable file.
+    for (const bool undeletable : {false, true}) {
+        SCOPED_TRACE(undeletable ? "undeletable" : "removal fails");
+        if (undeletable && !flagsWork)
+            GTEST_SKIP() << "files cannot be made undeletable here";
+        FailingWriteError() = EACCES;
+        Script().WhileShown = [&](const ShownMessage& box) {
+            if (box.Title != "Project Summary")
+                return;
+            if (undeletable)
+                SetImmutable(file, true);
+            else
+                FailingRemovals() = [&file](const QString& path) { return path == file; };
+        };
+        frmProjectControl& board = OpenBoard();
+        board.resize(1280, 1024);
+        Script().Queue(MsgAnswer::Yes); // complete every milestone
+        Script().Queue(MsgAnswer::No);  // no summary
+        Script().Queue(MsgAnswer::Ok);
+        ChooseFromRowMenu(board.fgProjects, 1, "Complete Project");
+        Script().WhileShown = nullptr;
+        FailingRemovals() = nullptr;
+        SetImmutable(file, false);
+        ASSERT_EQ(Script().Shown().last().Title, "Project Completion");
+        EXPECT_EQ(Script().Shown().last().Prompt,
+                  "The Project's file could not be removed: /ConstructionProjects/Pj8-5.txt\n"
+                  "The Project was not completed: its days are booked again.\n"
+                  "Writing in the program folder is not permitted: ask for permission to write in it.");
+        // The project is open on file and on the board, and holds its days.
+        EXPECT_EQ(ReadFile(ProjectFilePath("Pj8-5")), before);
+        EXPECT_EQ(SlotsOf(Day(16), "Pj8-5-Framing").size(), 8);
+        EXPECT_EQ(SlotsOf(Day(17), "Pj8-5-Framing").size(), 8);
+        EXPECT_EQ(board.fgProjects->TextMatrix(1, 0), "Pj8-5");
+        EXPECT_EQ(Loaded(1, 1).Status, StatusScheduled);
+        // Leaving the board writes no completion into it.
+        ClickButton(board.cmdMenu);
+        EXPECT_EQ(ReadFile(ProjectFilePath("Pj8-5")), before);
+    }
+}
+
 TEST_F(ProjectCompletionTest, ARefusedDeleteKeepsTheProjectsOwnMove)
 {
     WriteFile("/CustomerData.txt", QByteArray("SMITH01").leftJustified(328, ' '));

@@ -50,6 +50,7 @@ void ProgramFolderTest::ResetProgramState()
     ResetLoadedProjects();
     ResetTeamDayState();
     FailingWrites() = nullptr;
+    FailingRemovals() = nullptr;
     FailingWriteError() = ENOSPC;
     NoteWriteFailure(0);
 }
