@@ -486,8 +486,12 @@ bool WriteCompactedCopy(const QString& path, int recordLength,
         return false;
     }
     RecordFile scratch = OpenForRandom(scratchPath, recordLength);
-    if (!source.IsOpen() || !scratch.IsOpen())
+    if (!source.IsOpen() || !scratch.IsOpen()) {
+        // Opening the scratch file made it, empty: nothing is left behind.
+        scratch.Close();
+        DeleteFile(scratchPath);
         return false;
+    }
 
     bool written = true;
     qint64 out = 1;
@@ -508,7 +512,13 @@ bool CompactRecordFile(const QString& path, int recordLength,
                        const std::function<bool(const QByteArray& record, qint64 number)>& keep,
                        const QString& scratchPath)
 {
-    return WriteCompactedCopy(path, recordLength, keep, scratchPath) && ReplaceWithScratch(path, scratchPath);
+    if (!WriteCompactedCopy(path, recordLength, keep, scratchPath))
+        return false;
+    if (ReplaceWithScratch(path, scratchPath))
+        return true;
+    // The file stays as it was; its copy is of no use to anyone.
+    DeleteFile(scratchPath);
+    return false;
 }
 
 QByteArray ReadRecordAt(const QString& path, int recordLength, qint64 number, bool* ok)

@@ -159,7 +159,8 @@ bool WriteCompactedCopy(const QString& path, int recordLength,
                         const QString& scratchPath);
 
 // Drops records from a record file: the kept ones, in order, go through a scratch file, which
-// then takes the file's place; the backup copy is removed. A failure leaves the file as it was.
+// then takes the file's place; the backup copy is removed. A failure leaves the file as it was,
+// and no scratch file.
 bool CompactRecordFile(const QString& path, int recordLength,
                        const std::function<bool(const QByteArray& record, qint64 number)>& keep,
                        const QString& scratchPath = TemporaryFilePath);
