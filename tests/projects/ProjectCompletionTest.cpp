@@ -296,6 +296,70 @@ TEST_F(ProjectCompletionTest, DeleteAllProjectsDeletesThemAllOrSaysWhichWereKept
     EXPECT_EQ(board.fgProjects->TextMatrix(1, 0), "Pj9-2");
 }
 
+TEST_F(ProjectCompletionTest, DeleteAllProjectsChangesNothingWhenTheProjectRecordsCannotBeChanged)
+{
+    WriteFile("/CustomerData.txt", QByteArray("SMITH01").leftJustified(328, ' '));
+    WriteProject("Pj9-1", {Milestone("Framing", 2, Day(16), "Days", 1, 3)});
+    WriteProject("Pj9-2", {Milestone("Roofing", 2, Day(18), "Days", 1, 3)});
+    TeamDay().CurrentTeam = TeamText(1);
+    ASSERT_TRUE(ScheduleDays(Day(16), 1, "Pj9-1-Framing"));
+    ASSERT_TRUE(ScheduleDays(Day(18), 1, "Pj9-2-Roofing"));
+    // A record of a project deleted before stays.
+    WriteFile(ProjectRecordsPath, EventRecord("Pj9-1", "Framing") + EventRecord("Pj7-1", "Permit") +
+                                      EventRecord("Pj9-2", "Roofing"));
+    const QByteArray records = ReadFile(ProjectRecordsPath);
+    const QString recordsFile = FullPath(ProjectRecordsPath);
+    const bool flagsWork = SetImmutable(recordsFile, true) && SetImmutable(recordsFile, false);
+    const struct Healed {
+        QString file;
+        ~Healed() { SetImmutable(file, false); }
+    } healed{recordsFile};
+    frmProjectControl& board = OpenBoard();
+    board.resize(1280, 1024);
+    const auto deleteAll = [&](int boxes) {
+        for (int k = 0; k < 2 + boxes; ++k)
+            Script().Queue(k < 2 ? MsgAnswer::Yes : MsgAnswer::Ok);
+        ChooseMenu(&board, "Routines", "Delete All Projects");
+    };
+
+    // First the new copy of the records cannot be written, then, where the machine allows it,
+    // the records file is unchangeable: one box, and every file as it was.
+    for (const bool unchangeable : {false, true}) {
+        SCOPED_TRACE(unchangeable ? "unchangeable" : "copy not written");
+        if (unchangeable && !flagsWork)
+            GTEST_SKIP() << "files cannot be made unchangeable here";
+        FailingWriteError() = EACCES;
+        if (unchangeable)
+            SetImmutable(recordsFile, true);
+        else
+            FailingWrites() = [](const QString& path) { return path.endsWith("/TemporaryFile.txt"); };
+        const qsizetype shown = Script().Shown().size();
+        deleteAll(1);
+        FailingWrites() = nullptr;
+        SetImmutable(recordsFile, false);
+        ASSERT_EQ(Script().Shown().size(), shown + 3);
+        EXPECT_EQ(Script().Shown().last().Title, "Delete All Projects");
+        EXPECT_EQ(Script().Shown().last().Prompt,
+                  "The Project Records file cannot be changed: /ProjectRecords.txt\nNothing was changed\n"
+                  "Writing in the program folder is not permitted: ask for permission to write in it.");
+        EXPECT_TRUE(Exists(ProjectFilePath("Pj9-1")));
+        EXPECT_TRUE(Exists(ProjectFilePath("Pj9-2")));
+        EXPECT_EQ(SlotsOf(Day(16), "Pj9-1-Framing").size(), 8);
+        EXPECT_EQ(SlotsOf(Day(18), "Pj9-2-Roofing").size(), 8);
+        EXPECT_EQ(ReadFile(ProjectRecordsPath), records);
+        EXPECT_FALSE(Exists(TemporaryFilePath));
+        EXPECT_EQ(board.fgProjects->TextMatrix(1, 0), "Pj9-1");
+    }
+
+    // Changeable again, everything goes but the other project's record.
+    deleteAll(0);
+    EXPECT_FALSE(Exists(ProjectFilePath("Pj9-1")));
+    EXPECT_FALSE(Exists(ProjectFilePath("Pj9-2")));
+    EXPECT_TRUE(SlotsOf(Day(18), "Pj9-2-Roofing").isEmpty());
+    EXPECT_EQ(RecordTexts(), QStringList{"Pj7-1:Permit"});
+    EXPECT_FALSE(Exists(TemporaryFilePath));
+}
+
 TEST_F(ProjectCompletionTest, ACompletedProjectLeavesItsSummaryAndAnInvoiceRecord)
 {
     MilestoneRecord permit = Milestone("Permit", 1, Day(2));
