@@ -256,6 +256,12 @@ std::function<bool(const QString& fullPath)>& FailingWrites()
     return failing;
 }
 
+std::function<bool(const QString& fullPath)>& FailingRemovals()
+{
+    static std::function<bool(const QString&)> failing;
+    return failing;
+}
+
 int& FailingWriteError()
 {
     static int error = ENOSPC;
@@ -410,7 +416,10 @@ bool DeleteFile(const QString& path)
         const QStringList files = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
         for (const QString& name : files) {
             errno = 0;
-            if (!folder.remove(name)) {
+            if (FailingRemovals() && FailingRemovals()(folder.filePath(name))) {
+                NoteWriteFailure(FailingWriteError());
+                allGone = false;
+            } else if (!folder.remove(name)) {
                 NoteWriteFailure(errno);
                 allGone = false;
             }
@@ -419,6 +428,10 @@ bool DeleteFile(const QString& path)
     }
     if (!IsFile(fullPath))
         return true;
+    if (FailingRemovals() && FailingRemovals()(fullPath)) {
+        NoteWriteFailure(FailingWriteError());
+        return false;
+    }
     errno = 0;
     if (QFile::remove(fullPath))
         return true;
@@ -479,8 +492,12 @@ bool WriteCompactedCopy(const QString& path, int recordLength,
         return false;
     }
     RecordFile scratch = OpenForRandom(scratchPath, recordLength);
-    if (!source.IsOpen() || !scratch.IsOpen())
+    if (!source.IsOpen() || !scratch.IsOpen()) {
+        // Opening the scratch file made it, empty: nothing is left behind.
+        scratch.Close();
+        DeleteFile(scratchPath);
         return false;
+    }
 
     bool written = true;
     qint64 out = 1;
@@ -501,7 +518,13 @@ bool CompactRecordFile(const QString& path, int recordLength,
                        const std::function<bool(const QByteArray& record, qint64 number)>& keep,
                        const QString& scratchPath)
 {
-    return WriteCompactedCopy(path, recordLength, keep, scratchPath) && ReplaceWithScratch(path, scratchPath);
+    if (!WriteCompactedCopy(path, recordLength, keep, scratchPath))
+        return false;
+    if (ReplaceWithScratch(path, scratchPath))
+        return true;
+    // The file stays as it was; its copy is of no use to anyone.
+    DeleteFile(scratchPath);
+    return false;
 }
 
 QByteArray ReadRecordAt(const QString& path, int recordLength, qint64 number, bool* ok)

@@ -97,6 +97,9 @@ int& FailingWriteError();
 // A seam for tests, empty in the program: asked with the full path before a record file is cut
 // back after a failed write; true makes the cut fail.
 std::function<bool(const QString& fullPath)>& FailingCutBacks();
+// The same for DeleteFile: asked with the full path of each file before it is deleted; true
+// makes that deletion fail with FailingWriteError() (root deletes what no permission protects).
+std::function<bool(const QString& fullPath)>& FailingRemovals();
 
 // Why a write failed, as far as the system told: the disk is full (or a write stopped short),
 // permission to write is refused, the disk or folder is read-only, a record file is held (see
@@ -169,7 +172,8 @@ bool WriteCompactedCopy(const QString& path, int recordLength,
                         const QString& scratchPath);
 
 // Drops records from a record file: the kept ones, in order, go through a scratch file, which
-// then takes the file's place; the backup copy is removed. A failure leaves the file as it was.
+// then takes the file's place; the backup copy is removed. A failure leaves the file as it was,
+// and no scratch file.
 bool CompactRecordFile(const QString& path, int recordLength,
                        const std::function<bool(const QByteArray& record, qint64 number)>& keep,
                        const QString& scratchPath = TemporaryFilePath);

@@ -79,8 +79,11 @@ public:
     void mnuDeleteProject_Click();
     // Frees the project's team days from today on, deletes its file and its event records;
     // false, and nothing changed, when a day could not be freed or the file could not be
-    // removed. The user is told why, unless `failure` takes the reason.
-    bool DeleteProject(int project, const QString& projectNo, QString* failure = nullptr);
+    // removed. The user is told why.
+    bool DeleteProject(int project, const QString& projectNo);
+    // The same but for the event records, which are the caller's to drop; `failure`, when
+    // given, takes the reason instead of the user being told.
+    bool DeleteProjectDaysAndFile(int project, QString* failure = nullptr);
     void mnuClearAll_Click();
 
     // Reports.

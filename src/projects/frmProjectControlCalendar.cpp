@@ -397,7 +397,12 @@ bool frmProjectControl::FreeDaysOrSay(const QList<MilestoneRef>& milestones, QLi
 
 void frmProjectControl::ShowDayFault(const DayFault& fault)
 {
-    MsgBox(DayFaultText(fault), MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Schedule File Error"));
+    const QString title = QStringLiteral("Schedule File Error");
+    // A day that cannot be written says why, as every failed write does.
+    if (fault.Kind == DayFault::Unwritable)
+        ShowWriteFailure(fault.Cause, DayFaultText(fault), title);
+    else
+        MsgBox(DayFaultText(fault), MsgButtons::OkOnly, MsgIcon::Exclamation, title);
 }
 
 void frmProjectControl::ScheduleMilestone()

@@ -24,6 +24,9 @@
 #include <QGroupBox>
 #include <QPushButton>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 bool Confirmed(const QString& prompt, const QString& title)
@@ -34,6 +37,54 @@ bool Confirmed(const QString& prompt, const QString& title)
 QString ProjectFileOf(int project)
 {
     return ProjectsFolder + QLatin1Char('/') + LoadedProjects().Projects.at(project).FileName;
+}
+
+// The project as its event records name it, by the number the board shows.
+ProjectData RecordKeyOf(int project, const QString& projectNo)
+{
+    const LoadedProject& loaded = LoadedProjects().Projects.at(project);
+    ProjectData data{loaded.Header, loaded.Milestones};
+    data.Header.ProjectNo = projectNo;
+    return data;
+}
+
+bool OfNoneOf(const QByteArray& record, const QList<ProjectData>& projects)
+{
+    const SlipRecord slip = SlipRecord::FromBytes(record);
+    return std::none_of(projects.begin(), projects.end(),
+                        [&slip](const ProjectData& project) { return IsRecordOfProject(slip, project); });
+}
+
+// Drops the event records of the projects, read from the file as it is now; a file left with
+// none goes. False, the file as it was and no scratch file left, when they could not be dropped.
+bool DropEventRecords(const QList<ProjectData>& projects)
+{
+    if (projects.isEmpty() || !FileExists(ProjectRecordsPath))
+        return true;
+    if (!CompactRecordFile(ProjectRecordsPath, SlipRecord::Length,
+                           [&projects](const QByteArray& record, qint64) { return OfNoneOf(record, projects); }))
+        return false;
+    if (GetFileRecordCount(ProjectRecordsPath, SlipRecord::Length) == 0)
+        DeleteWithBackup(ProjectRecordsPath);
+    return true;
+}
+
+// The first of the files that dropping event records changes (the records, their backup copy
+// and the scratch file their new copy goes through) that cannot be changed, with the words
+// that name it; empty when all can be.
+QString UnchangeableRecordFile()
+{
+    if (!FileExists(ProjectRecordsPath))
+        return QString();
+    const std::pair<QString, QString> files[] = {
+        {ProjectRecordsPath, QStringLiteral("The Project Records file cannot be changed: ")},
+        {BackupPathOf(ProjectRecordsPath), QStringLiteral("The backup copy of the Project Records cannot be changed: ")},
+        {TemporaryFilePath, QStringLiteral("The scratch file of the Project Records cannot be changed: ")},
+    };
+    for (const auto& [path, words] : files)
+        if (!CanRemoveTree(AppPath(path)))
+            return words + path;
+    return QString();
 }
 
 } // namespace
@@ -140,15 +191,17 @@ void frmProjectControl::mnuCompleteProject_Click()
     // Completed today; milestones completed before keep their dates. Their days are freed all
     // together first, or nothing is completed.
     MSCal->setSelectedDate(Clock::Today());
+    // What the project was before, should its file still not go at the end.
+    const LoadedProject open = LoadedProjects().Projects.at(i);
     const int count = int(LoadedProjects().Projects.at(i).Milestones.size());
-    QList<MilestoneRef> open;
+    QList<MilestoneRef> toComplete;
     for (int j = 1; j <= count; ++j)
         if (LoadedMilestone(i, j).Status != StatusCompleted)
-            open.append({i, j});
+            toComplete.append({i, j});
     QList<MilestoneFreed> freed;
-    if (!FreeDaysOrSay(open, freed))
+    if (!FreeDaysOrSay(toComplete, freed))
         return;
-    for (const MilestoneRef& ref : open)
+    for (const MilestoneRef& ref : toComplete)
         CompleteMilestone(ref.Project, ref.Milestone, false);
 
     if (Confirmed(QStringLiteral("Would you like to Print a Project Summary?"), QStringLiteral("Project Summary")) &&
@@ -173,8 +226,21 @@ void frmProjectControl::mnuCompleteProject_Click()
     }
 
     WriteOtherChangedProjects(i);
-    if (FileExists(ProjectFileOf(i)) && !DeleteFile(ProjectFileOf(i)))
-        ShowWriteFailure(QStringLiteral("The completed Project's file could not be removed: ") + ProjectFileOf(i));
+    if (FileExists(ProjectFileOf(i)) && !DeleteFile(ProjectFileOf(i))) {
+        // The file, staying, names the project open: the project goes back to what it was and
+        // its days are booked again, so the board, the file and the days agree.
+        const WriteFault cause = LastWriteFault();
+        TeamDays notBookedAgain;
+        RestoreMilestonesDays(freed, &notBookedAgain);
+        LoadedProjects().Projects[i] = open;
+        QString reason = QStringLiteral("The Project's file could not be removed: ") + ProjectFileOf(i) +
+                         QStringLiteral("\nThe Project was not completed");
+        reason += notBookedAgain.isEmpty() ? QStringLiteral(": its days are booked again.")
+                                           : QStringLiteral(".\n") + NotBookedAgainText(notBookedAgain);
+        ShowWriteFailure(cause, reason, QStringLiteral("Project Completion"));
+        ActivateBoard();
+        return;
+    }
     LoadedProjects().ProjectsLoaded = false;
     ActivateBoard();
 }
@@ -199,7 +265,17 @@ void frmProjectControl::mnuDeleteProject_Click()
     ActivateBoard();
 }
 
-bool frmProjectControl::DeleteProject(int project, const QString& projectNo, QString* failure)
+bool frmProjectControl::DeleteProject(int project, const QString& projectNo)
+{
+    const ProjectData recordKey = RecordKeyOf(project, projectNo);
+    if (!DeleteProjectDaysAndFile(project))
+        return false;
+    if (!DropEventRecords({recordKey}))
+        ShowWriteFailure(QStringLiteral("The event records of Project ") + projectNo + QStringLiteral(" could not be removed."));
+    return true;
+}
+
+bool frmProjectControl::DeleteProjectDaysAndFile(int project, QString* failure)
 {
     // Every day the project holds is freed first, all or none: a day that cannot be read keeps
     // the whole project as it is.
@@ -233,21 +309,6 @@ bool frmProjectControl::DeleteProject(int project, const QString& projectNo, QSt
             ShowWriteFailure(cause, reason + QStringLiteral("\nThe Project was not deleted."), QStringLiteral("Project Deletion"));
         return false;
     }
-
-    if (!FileExists(ProjectRecordsPath))
-        return true;
-    const LoadedProject& loaded = LoadedProjects().Projects.at(project);
-    ProjectData data{loaded.Header, loaded.Milestones};
-    data.Header.ProjectNo = projectNo;
-    const bool compacted = CompactRecordFile(ProjectRecordsPath, SlipRecord::Length, [&data](const QByteArray& record, qint64) {
-        return !IsRecordOfProject(SlipRecord::FromBytes(record), data);
-    });
-    if (!compacted) {
-        ShowWriteFailure(QStringLiteral("The event records of Project ") + projectNo + QStringLiteral(" could not be removed."));
-        return true;
-    }
-    if (GetFileRecordCount(ProjectRecordsPath, SlipRecord::Length) == 0)
-        DeleteWithBackup(ProjectRecordsPath);
     return true;
 }
 
@@ -279,31 +340,65 @@ void frmProjectControl::mnuClearAll_Click()
             return;
         }
     }
+    // So are the project records, which lose the records of every project: their new copy is
+    // written once before anything is deleted, so a file that cannot be read or a copy that
+    // cannot be written stops the routine here. At the end they are read again, so records
+    // another program added meanwhile stay.
+    QList<ProjectData> recordKeys;
+    for (int r = 1; r <= count; ++r)
+        recordKeys.append(RecordKeyOf(r, fgProjects->TextMatrix(r, 0)));
+    if (const QString unchangeable = UnchangeableRecordFile(); !unchangeable.isEmpty()) {
+        ShowWriteFailure(WriteFault::NoPermission, unchangeable + QStringLiteral("\nNothing was changed"),
+                         QStringLiteral("Delete All Projects"));
+        return;
+    }
+    if (FileExists(ProjectRecordsPath)) {
+        const bool written = WriteCompactedCopy(
+            ProjectRecordsPath, SlipRecord::Length,
+            [&recordKeys](const QByteArray& record, qint64) { return OfNoneOf(record, recordKeys); }, TemporaryFilePath);
+        const WriteFault cause = LastWriteFault();
+        DeleteFile(TemporaryFilePath);
+        if (!written) {
+            ShowWriteFailure(cause, QStringLiteral("The Project Records file cannot be changed: ") + ProjectRecordsPath +
+                                        QStringLiteral("\nNothing was changed"),
+                             QStringLiteral("Delete All Projects"));
+            return;
+        }
+    }
     // A project whose file will not go is read back afterwards; its changes must be in it.
     WriteOtherChangedProjects(0);
     QStringList deleted;
     QStringList kept;
+    QList<ProjectData> deletedKeys;
     QString failure;
     for (int r = 1; r <= count; ++r) {
         const QString projectNo = fgProjects->TextMatrix(r, 0);
         // After a failure the rest stay as they are.
-        if (failure.isEmpty() && DeleteProject(r, projectNo, &failure))
+        if (failure.isEmpty() && DeleteProjectDaysAndFile(r, &failure)) {
             deleted.append(projectNo);
-        else
+            deletedKeys.append(recordKeys.at(r - 1));
+        } else {
             kept.append(projectNo);
+        }
     }
+    QString recordsLeft;
+    if (!DropEventRecords(deletedKeys))
+        recordsLeft = QStringLiteral("The event records of the deleted Projects could not be removed from ") +
+                      ProjectRecordsPath + QLatin1Char('\n') + WriteFailureAdvice();
     if (!failure.isEmpty()) {
         const auto listed = [](const QStringList& projects) {
             return projects.isEmpty() ? QStringLiteral("none") : projects.join(QStringLiteral(", "));
         };
         MsgBox(failure + QStringLiteral("\nProjects deleted: ") + listed(deleted) + QStringLiteral("\nProjects kept: ") +
-                   listed(kept),
+                   listed(kept) + (recordsLeft.isEmpty() ? QString() : QLatin1Char('\n') + recordsLeft),
                MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Delete All Projects"));
         // The board goes on with the projects kept.
         LoadedProjects().ProjectsLoaded = false;
         ActivateBoard();
         return;
     }
+    if (!recordsLeft.isEmpty())
+        MsgBox(recordsLeft, MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Delete All Projects"));
     ClearProjectGrid();
     LoadedProjects().ProjectsLoaded = false;
     ActivateBoard();

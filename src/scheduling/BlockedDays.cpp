@@ -186,18 +186,21 @@ bool TakeDayBefore(const QString& team, const QDate& day, DayBefore& before)
     return true;
 }
 
+// How a day the request wrote was put back: as it was; as it was but for the slots another
+// program wrote since (they keep what it wrote); or not at all (it could not be read or
+// written, and holds what the request wrote).
+enum class PutBackEnd { Back, BackButOthers, NotBack };
+
 // Reads the day again and gives each slot the request changed its old line back while it still
 // holds what the request wrote; every other slot keeps what the file holds now. A day all as it
-// was gets its very bytes back (no file when it had none). False too when a slot the request
-// changed holds what another program wrote since: that slot keeps it, and the day is not as it
-// was.
-bool PutBack(const DayBefore& before)
+// was gets its very bytes back (no file when it had none).
+PutBackEnd PutBack(const DayBefore& before)
 {
     const QStringList oldLines = DayLines(before.Bytes);
     QByteArray nowBytes;
     bool present = false;
     if (!ReadDayAsItIs(before.Path, nowBytes, present))
-        return false;
+        return PutBackEnd::NotBack;
     const QStringList nowLines = DayLines(nowBytes);
     QStringList merged;
     bool asBefore = true;
@@ -214,21 +217,26 @@ bool PutBack(const DayBefore& before)
         asBefore = asBefore && SameSlot(giveBack ? old : now, old);
         overwritten = overwritten || (!SameSlot(wrote, old) && !SameSlot(now, wrote) && !SameSlot(now, old));
     }
+    const auto ended = [](bool written) { return written ? PutBackEnd::Back : PutBackEnd::NotBack; };
     if (asBefore) {
         if (!before.Present)
-            return !present || DeleteFile(before.Path);
+            return ended(!present || DeleteFile(before.Path));
         if (present && nowBytes == before.Bytes)
-            return true;
+            return PutBackEnd::Back;
         TextOutput output = OpenForOutput(before.Path);
         output.WriteRaw(before.Bytes);
-        return output.Close();
+        return ended(output.Close());
     }
-    if (present && merged == nowLines)
-        return !overwritten;
-    TextOutput output = OpenForOutput(before.Path);
-    for (const QString& line : std::as_const(merged))
-        output.WritePlainLine(line);
-    return output.Close() && !overwritten;
+    bool written = true;
+    if (!present || merged != nowLines) {
+        TextOutput output = OpenForOutput(before.Path);
+        for (const QString& line : std::as_const(merged))
+            output.WritePlainLine(line);
+        written = output.Close();
+    }
+    if (written && overwritten)
+        return PutBackEnd::BackButOthers;
+    return ended(written);
 }
 
 // Checks every day of every team, then writes them; a failed write puts back what was written.
@@ -275,8 +283,16 @@ BlockRequestResult RunRequest(const QStringList& teams, const QList<QDate>& days
         // The failed day too: a write cut short may have left something in its place. A day
         // refused for an hour booked meanwhile was not written and keeps that booking.
         for (qsizetype k = written > 0 ? i - 1 : i; k >= 0; --k)
-            if (!PutBack(before.at(k)))
+            switch (PutBack(before.at(k))) {
+            case PutBackEnd::Back:
+                break;
+            case PutBackEnd::BackButOthers:
+                result.PutBackButOthers.prepend({before.at(k).Team, before.at(k).Day});
+                break;
+            case PutBackEnd::NotBack:
                 result.NotPutBack.prepend({before.at(k).Team, before.at(k).Day});
+                break;
+            }
         return result;
     }
     return {};

@@ -49,7 +49,8 @@ bool RestoreBlockedDay(const QDate& day, const QString& team, std::array<QString
 // whole or nothing: every day of every team is checked before any is written, and a write that
 // fails puts back the days already written: each slot the request changed that still holds
 // what it wrote, so what another program wrote since stays. Days that could not be put back
-// are listed, with their teams.
+// are listed, with their teams, and apart from them the days put back but for slots another
+// program wrote since.
 struct BlockRequestResult {
     enum Kind { Done, Conflict, Unreadable, NotWritten } Kind = Done;
     QString Team;
@@ -58,6 +59,8 @@ struct BlockRequestResult {
     QList<std::pair<QString, QDate>> NotPutBack;
     // Why the day was not written (NotWritten), as the failed write told.
     WriteFault Cause = WriteFault::Other;
+    // Days put back but for the slots another program wrote since, which keep what it wrote.
+    QList<std::pair<QString, QDate>> PutBackButOthers = {};
 };
 // The days of the teams, in order. A later year's folders are made for every team. A day whose
 // place holds anything but a plain file that reads (a folder, a pipe) cannot be read.

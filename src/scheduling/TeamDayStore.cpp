@@ -65,6 +65,15 @@ DayFileRead SlotsOfFile(const QString& fullPath, std::array<QString, 12>& slotTe
     return DayFileRead::Read;
 }
 
+// Something other than a file (a folder, a pipe) stands in the day's place: no day that can
+// be read, nor one that is free for want of a file.
+bool OtherThanAFileInPlace(const QString& fullPath)
+{
+    std::error_code error;
+    const std::filesystem::file_type type = std::filesystem::status(NativePath(fullPath), error).type();
+    return type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular;
+}
+
 // The day's slots as the file holds them now (1 to 12); false when it is there but cannot be read.
 bool SlotsNow(const QString& path, std::array<QString, 13>& now)
 {
@@ -116,7 +125,7 @@ bool DayTakenIn(const QDate& day, QString* madeFolder)
 {
     TeamDayState& state = TeamDay();
     LoadTeamDayIn(day, state.CurrentTeam, madeFolder);
-    if (state.DayUnreadable) {
+    if (LoadedDayUnreadable()) {
         ShowUnreadableDay(day, state.CurrentTeam);
         return true;
     }
@@ -259,6 +268,12 @@ void ReadDayFile()
     Announce();
 }
 
+bool LoadedDayUnreadable()
+{
+    const TeamDayState& state = TeamDay();
+    return state.DayUnreadable || (!state.DayFilePath.isEmpty() && OtherThanAFileInPlace(state.DayFilePath));
+}
+
 void LoadTeamDay(const QDate& day, const QString& team)
 {
     LoadTeamDayIn(day, team, nullptr);
@@ -364,11 +379,10 @@ DayAccess MakeDayFolderAndCheckAccess(const QDate& day, const QString& team)
         return DayAccess::Unwritable;
     const QString fullPath = TeamDay().DayFilePath;
     std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(NativePath(fullPath), error);
-    if (status.type() == std::filesystem::file_type::not_found)
+    if (std::filesystem::status(NativePath(fullPath), error).type() == std::filesystem::file_type::not_found)
         return QFileInfo(QFileInfo(fullPath).absolutePath()).isWritable() ? DayAccess::Ok : DayAccess::Unwritable;
     std::array<QString, 12> slotTexts;
-    if (status.type() != std::filesystem::file_type::regular || SlotsOfFile(fullPath, slotTexts) != DayFileRead::Read)
+    if (OtherThanAFileInPlace(fullPath) || SlotsOfFile(fullPath, slotTexts) != DayFileRead::Read)
         return DayAccess::Unreadable;
     // The file is replaced through a new file in its folder.
     const QFileInfo file(fullPath);

@@ -71,6 +71,10 @@ int FirstWorkingSlot();
 int LastWorkingSlot();
 
 void LoadTeamDay(const QDate& day, const QString& team);
+// The loaded day is not known: its file is there but cannot be read, or something other than a
+// file (a folder, a pipe) stands in its place. A search counts it as taken, as the checks made
+// before a change (MakeDayFolderAndCheckAccess) take it as a day that cannot be read.
+bool LoadedDayUnreadable();
 void ClearDaySlots();
 // Sets DayOfYearText and DayFilePath and makes the year and team folders when missing.
 // False (and no path) for a team that is not in the team list.
@@ -116,7 +120,7 @@ std::array<QString, 12> ReadDaySlots();
 // a missing file is a free day (present false); false when it is there but cannot be read.
 bool ReadSlotsOfFile(const QString& path, std::array<QString, 12>& slotTexts, bool* present = nullptr);
 // True when a working slot of the day holds anything but a free text (loads the day). A day
-// whose file cannot be read is taken, and the user is told.
+// that cannot be read (LoadedDayUnreadable) is taken, and the user is told.
 bool CheckDayTaken(const QDate& day);
 // The first run of `days` consecutive free workdays of CurrentTeam on or after `day`: on
 // success `day` holds the run's first day and taken is false; at the 60th taken day of the

@@ -107,11 +107,11 @@ void frmBlock::ShowRequestStop(const BlockRequestResult& result, bool allTeams)
                  WriteFailureAdvice(result.Cause);
         break;
     }
-    if (!result.NotPutBack.isEmpty()) {
-        // Name every team with its days, so the user knows which days to see to.
+    // Name every team with its days, so the user knows which days to see to, each as it is now.
+    const auto teamDays = [](const QList<std::pair<QString, QDate>>& days) {
         QStringList lines;
         QString lineTeam;
-        for (const auto& [dayTeam, day] : result.NotPutBack) {
+        for (const auto& [dayTeam, day] : days) {
             if (lines.isEmpty() || dayTeam != lineTeam) {
                 lineTeam = dayTeam;
                 lines.append(TeamName(dayTeam) + QStringLiteral(": ") + ShortDateText(day));
@@ -119,10 +119,15 @@ void frmBlock::ShowRequestStop(const BlockRequestResult& result, bool allTeams)
                 lines.last() += QStringLiteral(", ") + ShortDateText(day);
             }
         }
+        return lines.join(QLatin1Char('\n'));
+    };
+    if (!result.NotPutBack.isEmpty())
         prompt += (Reserving() ? QStringLiteral("\nThese Days could not be put back and stay Blocked:\n")
                                : QStringLiteral("\nThese Days could not be put back and stay Restored:\n")) +
-                  lines.join(QLatin1Char('\n'));
-    }
+                  teamDays(result.NotPutBack);
+    if (!result.PutBackButOthers.isEmpty())
+        prompt += QStringLiteral("\nThese Days were put back, but for the hours another program wrote there since:\n") +
+                  teamDays(result.PutBackButOthers);
     MsgBox(prompt + QStringLiteral("\nThis Request will be aborted."), MsgButtons::OkOnly, MsgIcon::Critical,
            CantBlockTitle);
 }

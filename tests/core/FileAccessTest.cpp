@@ -1,4 +1,5 @@
 #include "core/FileAccess.h"
+#include "support/FileFlags.h"
 
 #include "core/QtPrinters.h"
 #include "core/SharedState.h"
@@ -102,6 +103,19 @@ TEST_F(FileAccessTest, ACompactionThatCannotReadARecordLeavesTheFileAlone)
     EXPECT_EQ(ReadFile("/Meetings.txt"), Records("a"));
     EXPECT_EQ(ReadFile("/Backup/Meetings.txt"), Records("abc"));
     EXPECT_FALSE(Exists("/TemporaryFile.txt"));
+
+    // A file that cannot be opened to be read, or whose folder lets nothing take its place (both
+    // marked unchangeable), stays as it is, and leaves no scratch file behind.
+    WriteFile("/Held/Meetings.txt", Records("abc"));
+    for (const QString& held : {QString("/Held/Meetings.txt"), QString("/Held")}) {
+        if (!SetImmutable(FullPath(held), true))
+            GTEST_SKIP() << "files cannot be made unchangeable here";
+        const bool compacted = CompactRecordFile("/Held/Meetings.txt", 297, [](const QByteArray&, qint64 n) { return n != 2; });
+        SetImmutable(FullPath(held), false);
+        EXPECT_FALSE(compacted) << held.toStdString();
+        EXPECT_EQ(ReadFile("/Held/Meetings.txt"), Records("abc"));
+        EXPECT_FALSE(Exists("/TemporaryFile.txt")) << held.toStdString();
+    }
 }
 
 TEST_F(FileAccessTest, DeletingMakingAndReplacing)

@@ -191,7 +191,8 @@ TEST_F(ProjectCompletionTest, AWriteThatFailsWhileDaysAreFreedBooksThemAgain)
     Script().Queue(MsgAnswer::Yes);
     Script().Queue(MsgAnswer::Ok);
     board.mnuDeleteProject_Click();
-    EXPECT_EQ(Script().Shown().last().Prompt, "The Schedule of Framers for 3/20/2026 can not be written\nNothing was changed");
+    EXPECT_EQ(Script().Shown().last().Prompt, "The Schedule of Framers for 3/20/2026 can not be written\nNothing was changed\n"
+                                              "The disk is full: make room on it.");
     EXPECT_TRUE(Exists(ProjectFilePath("Pj8-3")));
     EXPECT_EQ(SlotsOf(Day(19), "Pj8-3-Siding").size(), 8);
     EXPECT_EQ(SlotsOf(Day(20), "Pj8-3-Siding").size(), 8);
@@ -219,7 +220,8 @@ TEST_F(ProjectCompletionTest, DaysThatCannotBeBookedAgainAreNamed)
     Script().Queue(MsgAnswer::Ok);
     ChooseFromRowMenu(board.fgProjects, 1, "Delete Project");
     EXPECT_EQ(Script().Shown().last().Prompt, "The Schedule of Framers for 3/20/2026 can not be written\n"
-                                              "These days could not be booked again: Framers 3/19/2026");
+                                              "These days could not be booked again: Framers 3/19/2026\n"
+                                              "The disk is full: make room on it.");
     EXPECT_TRUE(Exists(ProjectFilePath("Pj8-3")));
     EXPECT_TRUE(SlotsOf(Day(19), "Pj8-3-Siding").isEmpty());
 }
@@ -292,6 +294,70 @@ TEST_F(ProjectCompletionTest, DeleteAllProjectsDeletesThemAllOrSaysWhichWereKept
     expectKept({"Pj9-2", "Pj9-3"});
     EXPECT_TRUE(board.isVisible());
     EXPECT_EQ(board.fgProjects->TextMatrix(1, 0), "Pj9-2");
+}
+
+TEST_F(ProjectCompletionTest, DeleteAllProjectsChangesNothingWhenTheProjectRecordsCannotBeChanged)
+{
+    WriteFile("/CustomerData.txt", QByteArray("SMITH01").leftJustified(328, ' '));
+    WriteProject("Pj9-1", {Milestone("Framing", 2, Day(16), "Days", 1, 3)});
+    WriteProject("Pj9-2", {Milestone("Roofing", 2, Day(18), "Days", 1, 3)});
+    TeamDay().CurrentTeam = TeamText(1);
+    ASSERT_TRUE(ScheduleDays(Day(16), 1, "Pj9-1-Framing"));
+    ASSERT_TRUE(ScheduleDays(Day(18), 1, "Pj9-2-Roofing"));
+    // A record of a project deleted before stays.
+    WriteFile(ProjectRecordsPath, EventRecord("Pj9-1", "Framing") + EventRecord("Pj7-1", "Permit") +
+                                      EventRecord("Pj9-2", "Roofing"));
+    const QByteArray records = ReadFile(ProjectRecordsPath);
+    const QString recordsFile = FullPath(ProjectRecordsPath);
+    const bool flagsWork = SetImmutable(recordsFile, true) && SetImmutable(recordsFile, false);
+    const struct Healed {
+        QString file;
+        ~Healed() { SetImmutable(file, false); }
+    } healed{recordsFile};
+    frmProjectControl& board = OpenBoard();
+    board.resize(1280, 1024);
+    const auto deleteAll = [&](int boxes) {
+        for (int k = 0; k < 2 + boxes; ++k)
+            Script().Queue(k < 2 ? MsgAnswer::Yes : MsgAnswer::Ok);
+        ChooseMenu(&board, "Routines", "Delete All Projects");
+    };
+
+    // First the new copy of the records cannot be written, then, where the machine allows it,
+    // the records file is unchangeable: one box, and every file as it was.
+    for (const bool unchangeable : {false, true}) {
+        SCOPED_TRACE(unchangeable ? "unchangeable" : "copy not written");
+        if (unchangeable && !flagsWork)
+            GTEST_SKIP() << "files cannot be made unchangeable here";
+        FailingWriteError() = EACCES;
+        if (unchangeable)
+            SetImmutable(recordsFile, true);
+        else
+            FailingWrites() = [](const QString& path) { return path.endsWith("/TemporaryFile.txt"); };
+        const qsizetype shown = Script().Shown().size();
+        deleteAll(1);
+        FailingWrites() = nullptr;
+        SetImmutable(recordsFile, false);
+        ASSERT_EQ(Script().Shown().size(), shown + 3);
+        EXPECT_EQ(Script().Shown().last().Title, "Delete All Projects");
+        EXPECT_EQ(Script().Shown().last().Prompt,
+                  "The Project Records file cannot be changed: /ProjectRecords.txt\nNothing was changed\n"
+                  "Writing in the program folder is not permitted: ask for permission to write in it.");
+        EXPECT_TRUE(Exists(ProjectFilePath("Pj9-1")));
+        EXPECT_TRUE(Exists(ProjectFilePath("Pj9-2")));
+        EXPECT_EQ(SlotsOf(Day(16), "Pj9-1-Framing").size(), 8);
+        EXPECT_EQ(SlotsOf(Day(18), "Pj9-2-Roofing").size(), 8);
+        EXPECT_EQ(ReadFile(ProjectRecordsPath), records);
+        EXPECT_FALSE(Exists(TemporaryFilePath));
+        EXPECT_EQ(board.fgProjects->TextMatrix(1, 0), "Pj9-1");
+    }
+
+    // Changeable again, everything goes but the other project's record.
+    deleteAll(0);
+    EXPECT_FALSE(Exists(ProjectFilePath("Pj9-1")));
+    EXPECT_FALSE(Exists(ProjectFilePath("Pj9-2")));
+    EXPECT_TRUE(SlotsOf(Day(18), "Pj9-2-Roofing").isEmpty());
+    EXPECT_EQ(RecordTexts(), QStringList{"Pj7-1:Permit"});
+    EXPECT_FALSE(Exists(TemporaryFilePath));
 }
 
 TEST_F(ProjectCompletionTest, ACompletedProjectLeavesItsSummaryAndAnInvoiceRecord)
@@ -489,6 +555,61 @@ TEST_F(ProjectCompletionTest, AProjectWhoseFileCannotGoKeepsItsDaysAndRecords)
         EXPECT_EQ(Loaded(1, 1).Status, StatusScheduled);
     }
     SetImmutable(FullPath(ProjectFilePath("Pj8-1")), false);
+}
+
+TEST_F(ProjectCompletionTest, ACompletionWhoseFileCannotGoAtTheEndBooksItsDaysAgain)
+{
+    WriteFile("/CustomerData.txt", QByteArray("SMITH01").leftJustified(328, ' '));
+    WriteProject("Pj8-5", {Milestone("Framing", 2, Day(16), "Days", 2, 3)});
+    TeamDay().CurrentTeam = TeamText(1);
+    ASSERT_TRUE(ScheduleDays(Day(16), 2, "Pj8-5-Framing"));
+    const QString file = FullPath(ProjectFilePath("Pj8-5"));
+    const QByteArray before = ReadFile(ProjectFilePath("Pj8-5"));
+    const bool flagsWork = SetImmutable(file, true) && SetImmutable(file, false);
+    const struct Healed {
+        QString file;
+        ~Healed() { SetImmutable(file, false); }
+    } healed{file};
+
+    // The file is held by another program from the moment the summary question is shown:
+    // first as the removal fails, then, where the machine allows it, as an undeletable file.
+    for (const bool undeletable : {false, true}) {
+        SCOPED_TRACE(undeletable ? "undeletable" : "removal fails");
+        if (undeletable && !flagsWork)
+            GTEST_SKIP() << "files cannot be made undeletable here";
+        FailingWriteError() = EACCES;
+        Script().WhileShown = [&](const ShownMessage& box) {
+            if (box.Title != "Project Summary")
+                return;
+            if (undeletable)
+                SetImmutable(file, true);
+            else
+                FailingRemovals() = [&file](const QString& path) { return path == file; };
+        };
+        frmProjectControl& board = OpenBoard();
+        board.resize(1280, 1024);
+        Script().Queue(MsgAnswer::Yes); // complete every milestone
+        Script().Queue(MsgAnswer::No);  // no summary
+        Script().Queue(MsgAnswer::Ok);
+        ChooseFromRowMenu(board.fgProjects, 1, "Complete Project");
+        Script().WhileShown = nullptr;
+        FailingRemovals() = nullptr;
+        SetImmutable(file, false);
+        ASSERT_EQ(Script().Shown().last().Title, "Project Completion");
+        EXPECT_EQ(Script().Shown().last().Prompt,
+                  "The Project's file could not be removed: /ConstructionProjects/Pj8-5.txt\n"
+                  "The Project was not completed: its days are booked again.\n"
+                  "Writing in the program folder is not permitted: ask for permission to write in it.");
+        // The project is open on file and on the board, and holds its days.
+        EXPECT_EQ(ReadFile(ProjectFilePath("Pj8-5")), before);
+        EXPECT_EQ(SlotsOf(Day(16), "Pj8-5-Framing").size(), 8);
+        EXPECT_EQ(SlotsOf(Day(17), "Pj8-5-Framing").size(), 8);
+        EXPECT_EQ(board.fgProjects->TextMatrix(1, 0), "Pj8-5");
+        EXPECT_EQ(Loaded(1, 1).Status, StatusScheduled);
+        // Leaving the board writes no completion into it.
+        ClickButton(board.cmdMenu);
+        EXPECT_EQ(ReadFile(ProjectFilePath("Pj8-5")), before);
+    }
 }
 
 TEST_F(ProjectCompletionTest, ARefusedDeleteKeepsTheProjectsOwnMove)

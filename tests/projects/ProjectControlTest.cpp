@@ -338,7 +338,8 @@ TEST_F(ProjectControlTest, NewHoursTakenBackKeepWhatAnotherProgramWroteMeanwhile
     ClickButton(board.cmdReschedule[0]);
     FailingWrites() = nullptr;
     ASSERT_EQ(Script().Shown().size(), 1);
-    EXPECT_EQ(Script().Shown()[0].Prompt, "The Schedule of Framers for 3/10/2026 can not be written\nNothing was changed");
+    EXPECT_EQ(Script().Shown()[0].Prompt, "The Schedule of Framers for 3/10/2026 can not be written\nNothing was changed\n"
+                                          "The disk is full: make room on it.");
     EXPECT_EQ(SlotsOf(Day(23), "SA2005 Slip"), QList<int>{3});
     EXPECT_TRUE(SlotsOf(Day(23), "Pj45-1-Permit").isEmpty());
     EXPECT_EQ(SlotsOf(Day(10), "Pj45-1-Permit"), (QList<int>{1, 2}));

@@ -406,14 +406,32 @@ TEST_F(BlockedDaysTest, APutBackKeepsWhatAnotherProgramWroteSince)
     };
     Request(0, NoEventScheduled, Friday, 2, {MsgAnswer::Yes, MsgAnswer::Ok});
     FailingWrites() = nullptr;
-    // Friday is not as it was: it is named, keeping the other program's hour.
-    EXPECT_EQ(LastPrompt(), "The day file of Framers for 3/9/2026 could not be written.\nThe disk is full: make room on it.\n"
-                            "These Days could not be put back and stay Restored:\nFramers: 3/6/2026\n"
-                            "This Request will be aborted.");
+    // Friday is put back around the other program's hour, and the box says so.
+    const QString aroundTheSlip = "The day file of Framers for 3/9/2026 could not be written.\nThe disk is full: make room on it.\n"
+                                  "These Days were put back, but for the hours another program wrote there since:\n"
+                                  "Framers: 3/6/2026\nThis Request will be aborted.";
+    EXPECT_EQ(LastPrompt(), aroundTheSlip);
     QStringList putBack(12, "Vacation");
     putBack[4] = slip[4];
     EXPECT_EQ(ReadFile(DayFile(Friday)), Lines(putBack));
     EXPECT_EQ(ReadFile(DayFile(Monday)), BlockedDay("Vacation"));
+
+    // A block whose Monday fails: Friday's Holiday goes, the slip written over it meanwhile
+    // stays, and Friday is not said to stay Blocked.
+    WriteFile(DayFile(Friday), Lines(QStringList(12, NoEventScheduled)));
+    QFile::remove(FullPath(DayFile(Monday)));
+    FailingWrites() = [&](const QString& path) {
+        if (path != monday)
+            return false;
+        QStringList holiday(12, "Holiday");
+        holiday[4] = slip[4];
+        WriteFile(DayFile(Friday), Lines(holiday));
+        return true;
+    };
+    Request(0, "Holiday", Friday, 2, {MsgAnswer::Yes, MsgAnswer::Ok});
+    FailingWrites() = nullptr;
+    EXPECT_EQ(LastPrompt(), aroundTheSlip);
+    EXPECT_EQ(ReadFile(DayFile(Friday)), Lines(slip));
 }
 
 TEST_F(BlockedDaysTest, GridListsTheBlockedDaysOfEveryTeamOverTheRange)

@@ -346,6 +346,19 @@ TEST_F(TeamDayStoreTest, UnreadableDayIsTakenAndNeverWrittenOver)
     // Nor does a save of the day replace it.
     EXPECT_FALSE(SaveTeamDay(Tuesday, TeamDay().CurrentTeam));
     EXPECT_TRUE(std::filesystem::is_symlink(tuesday));
+
+    // A folder in the day's place is no free day either: the search passes it by as one that
+    // cannot be read, and so does the hours search.
+    std::filesystem::remove(tuesday);
+    MakeFolders(DayFile(Tuesday));
+    script.Queue(MsgAnswer::Ok);
+    day = Monday;
+    FindOpenDay(day, 2, taken);
+    EXPECT_EQ(day, Tuesday.addDays(1));
+    EXPECT_EQ(script.Shown().size(), 4);
+    EXPECT_EQ(script.Shown().last().Prompt, script.Shown()[0].Prompt);
+    LoadTeamDay(Tuesday, TeamDay().CurrentTeam);
+    EXPECT_TRUE(LoadedDayUnreadable());
     EXPECT_TRUE(script.Unanswered().isEmpty());
 }
 

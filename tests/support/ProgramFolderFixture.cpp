@@ -51,6 +51,7 @@ void ProgramFolderTest::ResetProgramState()
     ResetTeamDayState();
     FailingWrites() = nullptr;
     FailingCutBacks() = nullptr;
+    FailingRemovals() = nullptr;
     FailingWriteError() = ENOSPC;
     ReleaseRecordFileHolds();
     NoteWriteFailure(0);
