@@ -2,7 +2,9 @@
 
 #include "platform/Units.h"
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QMetaMethod>
 #include <QScrollBar>
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
@@ -101,4 +103,15 @@ void FlexGrid::SetColWidthInCharacters(int col, int characters)
     // Blanks are narrower than text: a column sized by them leaves a name cut.
     constexpr int CellMargin = 12;
     setColumnWidth(col, fontMetrics().horizontalAdvance(QString(characters, QLatin1Char('n'))) + CellMargin);
+}
+
+void FlexGrid::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() == QContextMenuEvent::Keyboard && currentRow() >= 0
+        && isSignalConnected(QMetaMethod::fromSignal(&FlexGrid::RowMenuKey))) {
+        event->accept();
+        emit RowMenuKey(event->globalPos());
+        return;
+    }
+    QTableWidget::contextMenuEvent(event);
 }

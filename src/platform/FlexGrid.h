@@ -31,6 +31,14 @@ public:
     // The alignment of a column's data cells, those there and those to come.
     void SetColAlignment(int col, Qt::Alignment alignment);
 
+signals:
+    // The Menu key or Shift+F10 on the grid, with a data row current: its menu goes at `place`
+    // (global coordinates), on that row. A right click opens the same menu through the mouse.
+    void RowMenuKey(const QPoint& place);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
 private:
     QHash<int, Qt::Alignment> colAlignment_;
 };

@@ -1,6 +1,7 @@
 #include "platform/Screen.h"
 
 #include "platform/ComboWheel.h"
+#include "platform/MenuKey.h"
 #include "platform/ProgramNames.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ Screen::Screen(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setWindowTitle(ProgramTitle);
     InstallComboWheelRule();
+    InstallMenuKeyRule();
 }
 
 Screen::~Screen()
