@@ -47,8 +47,9 @@ QPoint KeyboardMenuPoint(QWidget* control)
         if (!current.isValid())
             return area->mapTo(view, QPoint(0, 0));
         view->scrollTo(current);
+        // On the row's lower edge, so that the menu leaves the row it works on readable.
         const QRect cell = view->visualRect(current).intersected(area->rect());
-        return area->mapTo(view, cell.center());
+        return area->mapTo(view, QPoint(cell.center().x(), cell.bottom()));
     }
     const QRect cursor = control->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     return cursor.isValid() && control->rect().contains(cursor.center()) ? cursor.center() : control->rect().center();
