@@ -38,6 +38,14 @@ signals:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // The grid that has the focus shows it plainly: its chosen row in the selection colour with
+    // a frame around the current row (around the whole list when no row is current); without
+    // the focus the chosen row is grey and unframed.
+    void initViewItemOption(QStyleOptionViewItem* option) const override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     QHash<int, Qt::Alignment> colAlignment_;
