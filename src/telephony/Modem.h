@@ -31,7 +31,8 @@ QByteArray DialCommand(const QString& number);
 // a caller's name ("BOOKS INC") or another code.
 class ModemReplyLines {
 public:
-    // Takes the bytes that arrived since the last read; true once a whole line "OK" has come.
+    // Takes the bytes that arrived since the last read, joined to the line they continue; true
+    // when a line "OK" ends among them.
     bool Read(const QByteArray& bytes);
     void Clear();
 

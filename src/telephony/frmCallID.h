@@ -90,7 +90,7 @@ private:
     void MonitorTick();
     // The port closed under the monitor: the modem is gone.
     void ModemGone();
-    // The modem does not answer or went away: monitoring stopped, and the user told how to start it again.
+    // Tells that the modem does not answer or went away, and how to monitor again.
     void TellModemSilent();
     void ShowRow(int row);
     void OpenDialer(const QString& name, const QString& number);
