@@ -336,9 +336,19 @@ walk() {
       keeps_frame "$current" "routine $routine, $toggle shown" "toggle_$toggle"
       keeps_frame "$current" "routine $routine, $toggle hidden again" "toggle_$toggle"
     fi
-    # A screen still busy opening (the call monitor looks for its modem) may miss the key.
-    local tries=0
-    while keys "$back" && ! poll 4 active_is "$menu" && ((++tries < 3)); do :; done
+    # A screen still busy opening (the call monitor looks for its modem) may miss the key, and
+    # a box it puts up (no modem answers here) is checked and answered before the key goes again.
+    local tries=0 box
+    while ((tries++ < 3)); do
+      if active_dialog; then
+        box=$(xdotool getactivewindow)
+        check_whole "$box" "box \"$(name_of "$box")\" over routine $routine"
+        keys Return
+        poll 5 sh -c "! xwininfo -id $box 2>/dev/null | grep -q IsViewable" || true
+      fi
+      keys "$back"
+      poll 4 active_is "$menu" && break
+    done
     await "$menu" "the main menu after routine $routine" || return
   done <<'ROUTINES'
 2 (customer screen)|1|Customer Selection       |alt+e

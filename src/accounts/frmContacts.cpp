@@ -132,6 +132,7 @@ frmContacts::frmContacts()
     connect(cboStates, &QComboBox::editTextChanged, this, [this](const QString& text) { txtContact[4]->setText(text); });
     txtContact[1]->installEventFilter(this);
     fgContactsFound->viewport()->installEventFilter(this);
+    connect(fgContactsFound, &FlexGrid::RowMenuKey, this, [this](const QPoint& place) { mnupopup->popup(place); });
     fgVendors->viewport()->installEventFilter(this);
     resize(720, 560);
 }

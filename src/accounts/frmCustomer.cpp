@@ -184,7 +184,7 @@ frmCustomer::frmCustomer()
     left->addLayout(navigation);
 
     auto* find = new QGridLayout;
-    Command1[0] = new QPushButton(QStringLiteral("&Search by Criteria,such as Street Address"), this);
+    Command1[0] = new QPushButton(QStringLiteral("Search &by Criteria,such as Street Address"), this);
     Command1[1] = new QPushButton(QStringLiteral("&Find Account in Name List Alphbetically"), this);
     Command1[2] = new QPushButton(QStringLiteral("Select from &Account List"), this);
     Command1[3] = new QPushButton(QStringLiteral("&Locate Account in Name List "), this);

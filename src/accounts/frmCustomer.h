@@ -78,6 +78,8 @@ public:
     void mnuPrint_Click();
     void mnuSelect_Click();
     void fgCustomersFound_MouseUp();
+    // The list's menu, opened by a mouse button or the Menu key.
+    void ShowCustomersFoundMenu(const QPoint& place);
     void cmdPrintCustomers_Click();
 
     // The six free-text boxes of the account shown.

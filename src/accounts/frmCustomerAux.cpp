@@ -57,8 +57,8 @@ QWidget* frmCustomer::BuildAuxFrame()
     layout->addWidget(ckSaveAux);
 
     const std::pair<int, const char*> buttons[] = {
-        {0, "Save &Headings"}, {2, "&Close Window"}, {3, "&Reload This Acct"}, {8, "Show &Previous Account"},
-        {7, "&Show Next Account"}, {4, "Hi&de"}, {5, "Clear"}, {6, "Oops, Reload"},
+        {0, "Save &Headings"}, {2, "Close &Window"}, {3, "&Reload This Acct"}, {8, "Show Pre&vious Account"},
+        {7, "Show Ne&xt Account"}, {4, "Hi&de"}, {5, "Clear"}, {6, "Oops, Reload"},
     };
     for (const auto& [index, caption] : buttons)
         cmdSaveAux[size_t(index)] = new QPushButton(QString::fromUtf8(caption), fraAux);

@@ -125,6 +125,7 @@ void frmCustomer::ConnectSearch()
     connect(cmdPrintCustomers, &QPushButton::clicked, this, [this] { cmdPrintCustomers_Click(); });
     connect(mnuSelect, &QAction::triggered, this, [this] { mnuSelect_Click(); });
     fgCustomersFound->viewport()->installEventFilter(new MouseUpWatcher(this, [this] { fgCustomersFound_MouseUp(); }));
+    connect(fgCustomersFound, &FlexGrid::RowMenuKey, this, [this](const QPoint& place) { ShowCustomersFoundMenu(place); });
 }
 
 void frmCustomer::optSearch_Click(int Index)
@@ -229,8 +230,13 @@ void frmCustomer::mnuPrint_Click()
 
 void frmCustomer::fgCustomersFound_MouseUp()
 {
+    ShowCustomersFoundMenu(QCursor::pos());
+}
+
+void frmCustomer::ShowCustomersFoundMenu(const QPoint& place)
+{
     mnuPrint->setText(QStringLiteral("View Customer List"));
-    mnupopup->popup(QCursor::pos());
+    mnupopup->popup(place);
 }
 
 void frmCustomer::mnuSelect_Click()

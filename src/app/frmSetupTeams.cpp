@@ -101,7 +101,7 @@ QWidget* frmSetup::BuildAssignmentsTab()
 
     cmdAddNew = new QPushButton(QStringLiteral("&Create a New Assignment"), page);
     cmdSave = new QPushButton(QStringLiteral("&Save this New Assignment "), page);
-    cmdChange[4] = new QPushButton(QStringLiteral("Change the &Selected Assignment"), page);
+    cmdChange[4] = new QPushButton(QStringLiteral("Change the Selected &Assignment"), page);
     cmdDelete = new QPushButton(QStringLiteral("&Delete the selected Assignment"), page);
     for (QPushButton* button : {cmdAddNew, cmdSave, cmdChange[4], cmdDelete})
         left->addWidget(button);

@@ -40,10 +40,10 @@ const RoutineOption RoutineOptions[10] = {
     {"Create a &Work Order", "Create a Work Order"},
     {"Print/View Work &Schedules", "View and Print Team Work Schedules"},
     {"Print/View &Administrative Events", "View and Print Administrative Events"},
-    {"&Set Unattended Call Monitoring", "Record incoming calls while away"},
+    {"Set &Unattended Call Monitoring", "Record incoming calls while away"},
     {"&Place Reminder Calls", "Call Accts, about upcoming Service"},
     {"Manage Vendors, Suppliers and Sub-Contractors", "Show Vendor Screen"},
-    {"Schedule &Holidays, Vacations", "Prevent Work Scheduling on Holidays Vacations etc"},
+    {"Schedule Holidays, &Vacations", "Prevent Work Scheduling on Holidays Vacations etc"},
     {"Create/Modify Customer Data", "Display Customer Screen"},
     {"&Manage Existing Projects", "Manage Project Events"},
 };

@@ -2,7 +2,11 @@
 
 #include "platform/Units.h"
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QMetaMethod>
+#include <QPainter>
+#include <QStyleOptionViewItem>
 #include <QScrollBar>
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
@@ -101,4 +105,67 @@ void FlexGrid::SetColWidthInCharacters(int col, int characters)
     // Blanks are narrower than text: a column sized by them leaves a name cut.
     constexpr int CellMargin = 12;
     setColumnWidth(col, fontMetrics().horizontalAdvance(QString(characters, QLatin1Char('n'))) + CellMargin);
+}
+
+void FlexGrid::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() == QContextMenuEvent::Keyboard && currentRow() >= 0
+        && isSignalConnected(QMetaMethod::fromSignal(&FlexGrid::RowMenuKey))) {
+        event->accept();
+        emit RowMenuKey(event->globalPos());
+        return;
+    }
+    QTableWidget::contextMenuEvent(event);
+}
+
+void FlexGrid::initViewItemOption(QStyleOptionViewItem* option) const
+{
+    QTableWidget::initViewItemOption(option);
+    if (hasFocus())
+        return;
+    // Halfway between the list's background and the frame's shade: plainly not the focus
+    // colour, and the row's text still reads in its own colour.
+    const QColor base = palette().color(QPalette::Base);
+    const QColor shade = palette().color(QPalette::Mid);
+    const QColor grey((base.red() + shade.red()) / 2, (base.green() + shade.green()) / 2,
+                      (base.blue() + shade.blue()) / 2);
+    option->palette.setColor(QPalette::Highlight, grey);
+    option->palette.setColor(QPalette::HighlightedText, palette().color(QPalette::Text));
+}
+
+void FlexGrid::paintEvent(QPaintEvent* event)
+{
+    QTableWidget::paintEvent(event);
+    if (!hasFocus())
+        return;
+    const QRect area = viewport()->rect();
+    QRect frame = area;
+    if (const int row = currentRow(); row >= 0 && columnCount() > 0)
+        frame = (visualRect(model()->index(row, 0)) | visualRect(model()->index(row, columnCount() - 1)))
+                    .intersected(area);
+    if (frame.isEmpty())
+        return;
+    QPainter painter(viewport());
+    painter.setPen(QPen(palette().color(QPalette::Text), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(frame.adjusted(1, 1, -1, -1));
+}
+
+void FlexGrid::focusInEvent(QFocusEvent* event)
+{
+    QTableWidget::focusInEvent(event);
+    viewport()->update();
+}
+
+void FlexGrid::focusOutEvent(QFocusEvent* event)
+{
+    QTableWidget::focusOutEvent(event);
+    viewport()->update();
+}
+
+void FlexGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableWidget::currentChanged(current, previous);
+    // The frame goes round the whole row, not only the cell Qt repaints.
+    viewport()->update();
 }

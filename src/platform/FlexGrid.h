@@ -31,6 +31,22 @@ public:
     // The alignment of a column's data cells, those there and those to come.
     void SetColAlignment(int col, Qt::Alignment alignment);
 
+signals:
+    // The Menu key or Shift+F10 on the grid, with a data row current: its menu goes at `place`
+    // (global coordinates), on that row. A right click opens the same menu through the mouse.
+    void RowMenuKey(const QPoint& place);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    // The grid that has the focus shows it plainly: its chosen row in the selection colour with
+    // a frame around the current row (around the whole list when no row is current); without
+    // the focus the chosen row is grey and unframed.
+    void initViewItemOption(QStyleOptionViewItem* option) const override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
 private:
     QHash<int, Qt::Alignment> colAlignment_;
 };

@@ -1,6 +1,7 @@
 #include "platform/Screen.h"
 
 #include "platform/ComboWheel.h"
+#include "platform/MenuKey.h"
 #include "platform/ProgramNames.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ Screen::Screen(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setWindowTitle(ProgramTitle);
     InstallComboWheelRule();
+    InstallMenuKeyRule();
 }
 
 Screen::~Screen()
@@ -374,11 +376,24 @@ bool Screen::event(QEvent* event)
     case QEvent::KeyPress: {
         // Enter on a focused button presses it, as on the desktop the program was made for; a
         // button that answers Enter itself (a default button) never lets the key come here.
+        // Enter that no control took presses the screen's default button, the one the screen
+        // is there for.
         const auto* key = static_cast<QKeyEvent*>(event);
-        auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat()
-            && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && button && button->window() == this
-            && button->isEnabled() && button->isVisible()) {
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || key->isAutoRepeat()
+            || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            break;
+        const auto pressable = [this](QPushButton* button) {
+            return button && button->window() == this && button->isEnabled() && button->isVisible();
+        };
+        QPushButton* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        if (!pressable(button)) {
+            const QList<QPushButton*> buttons = findChildren<QPushButton*>();
+            const auto found = std::find_if(buttons.begin(), buttons.end(), [&pressable](QPushButton* candidate) {
+                return candidate->isDefault() && pressable(candidate);
+            });
+            button = found == buttons.end() ? nullptr : *found;
+        }
+        if (button) {
             button->click();
             return true;
         }

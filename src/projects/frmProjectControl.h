@@ -95,9 +95,12 @@ public:
 
     void fgProjects_Click();
     void fgProjects_MouseUp(Qt::MouseButton button);
+    // The row's menu, opened by a right click or the Menu key.
+    void ShowProjectsMenu(const QPoint& place);
     void fgProjects_DblClick();
     void fgMilestones_Click();
     void fgMilestones_MouseUp(Qt::MouseButton button);
+    void ShowMilestonesMenu(const QPoint& place);
     void fgMilestones_DblClick();
     void mnuProjectSummary_Click();
     void mnuDetails_Click();

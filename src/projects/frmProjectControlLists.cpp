@@ -78,6 +78,10 @@ void frmProjectControl::ConnectLists()
 {
     fgProjects->viewport()->installEventFilter(this);
     connect(fgProjects, &QTableWidget::cellDoubleClicked, this, [this] { fgProjects_DblClick(); });
+    connect(fgProjects, &FlexGrid::RowMenuKey, this, [this](const QPoint& place) {
+        fgProjects_Click();
+        ShowProjectsMenu(place);
+    });
     connect(cmdGotoProjects, &QPushButton::clicked, this, [this] { cmdGotoProjects_Click(); });
 }
 
@@ -158,11 +162,17 @@ void frmProjectControl::fgProjects_Click()
 void frmProjectControl::fgProjects_MouseUp(Qt::MouseButton button)
 {
     fgProjects_Click();
-    if (button != Qt::RightButton || !ProjectRowSelected())
+    if (button == Qt::RightButton)
+        ShowProjectsMenu(QCursor::pos());
+}
+
+void frmProjectControl::ShowProjectsMenu(const QPoint& place)
+{
+    if (!ProjectRowSelected())
         return;
     // The menu's actions work on the summary of the row it was opened on.
     ShowProjectSummary();
-    mnuProjects->popup(QCursor::pos());
+    mnuProjects->popup(place);
 }
 
 void frmProjectControl::fgProjects_DblClick()

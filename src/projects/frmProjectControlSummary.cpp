@@ -110,6 +110,10 @@ void frmProjectControl::ConnectSummary()
 {
     fgMilestones->viewport()->installEventFilter(this);
     connect(fgMilestones, &QTableWidget::cellDoubleClicked, this, [this] { fgMilestones_DblClick(); });
+    connect(fgMilestones, &FlexGrid::RowMenuKey, this, [this](const QPoint& place) {
+        fgMilestones_Click();
+        ShowMilestonesMenu(place);
+    });
     connect(cmdPJSHide, &QPushButton::clicked, this, [this] { cmdPJSHide_Click(); });
     connect(cmdMSDetailsHide, &QPushButton::clicked, this, [this] { cmdMSDetailsHide_Click(); });
     connect(mnuMilestones, &QMenu::aboutToShow, this, [this] {
@@ -197,12 +201,18 @@ void frmProjectControl::fgMilestones_Click()
 void frmProjectControl::fgMilestones_MouseUp(Qt::MouseButton button)
 {
     fgMilestones_Click();
-    if (button != Qt::RightButton || !MilestoneRowSelected())
+    if (button == Qt::RightButton)
+        ShowMilestonesMenu(QCursor::pos());
+}
+
+void frmProjectControl::ShowMilestonesMenu(const QPoint& place)
+{
+    if (!MilestoneRowSelected())
         return;
     const bool open = fgMilestones->TextMatrix(SelectedMilestone, 2) != StatusCompleted;
     mnuRescheduleMilestone->setEnabled(open);
     mnuComplete->setEnabled(open);
-    mnuMilestones->popup(QCursor::pos());
+    mnuMilestones->popup(place);
 }
 
 void frmProjectControl::fgMilestones_DblClick()

@@ -130,7 +130,7 @@ frmBlock::frmBlock()
     DTEndSearch = new DatePicker(fraBlockedDays);
     blocked->addWidget(DTEndSearch, 2, 1);
     cmdSearch = new QPushButton(QStringLiteral("&Load Grid"), fraBlockedDays);
-    cmdClearGrid = new QPushButton(QStringLiteral("&Clear Grid"), fraBlockedDays);
+    cmdClearGrid = new QPushButton(QStringLiteral("Clea&r Grid"), fraBlockedDays);
     cmdHideGrid = new QPushButton(QStringLiteral("&Hide Grid"), fraBlockedDays);
     blocked->addWidget(cmdSearch, 1, 2);
     blocked->addWidget(cmdClearGrid, 2, 2);

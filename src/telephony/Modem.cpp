@@ -52,6 +52,31 @@ QByteArray DialCommand(const QString& number)
     return QByteArrayLiteral("ATDT") + dialled.toLatin1() + QByteArrayLiteral(";\r");
 }
 
+bool ModemReplyLines::Read(const QByteArray& bytes)
+{
+    // No result code is this long; a line past it is cut, and what follows is not a whole line.
+    constexpr qsizetype LongestCode = 32;
+    bool ok = false;
+    for (const char c : bytes) {
+        if (c == '\r' || c == '\n') {
+            ok = ok || (!lineCut_ && line_.trimmed() == "OK");
+            line_.clear();
+            lineCut_ = false;
+        } else if (line_.size() < LongestCode) {
+            line_.append(c);
+        } else {
+            lineCut_ = true;
+        }
+    }
+    return ok;
+}
+
+void ModemReplyLines::Clear()
+{
+    line_.clear();
+    lineCut_ = false;
+}
+
 void CheckModem()
 {
     SerialPort& port = MSComm1();

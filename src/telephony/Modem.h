@@ -26,6 +26,22 @@ inline const QByteArray HangUp = QByteArrayLiteral("ATH\r");
 // left out of the number.
 QByteArray DialCommand(const QString& number);
 
+// Reads a modem's reply as it comes in. A result code stands on a line of its own, so "OK" is
+// the modem's answer only as a whole line: not inside an echoed command ("ATDT1-800-BOOKS;"),
+// a caller's name ("BOOKS INC") or another code.
+class ModemReplyLines {
+public:
+    // Takes the bytes that arrived since the last read, joined to the line they continue; true
+    // when a line "OK" ends among them.
+    bool Read(const QByteArray& bytes);
+    void Clear();
+
+private:
+    // The line still coming in, and whether its beginning was dropped as too long to be a code.
+    QByteArray line_;
+    bool lineCut_ = false;
+};
+
 inline const QString NoModemText = QStringLiteral("Modem Not Detected Or In Use.");
 
 // Probes COM1 to COM16 for a modem (an answer of 2 characters or more to "AT" within the

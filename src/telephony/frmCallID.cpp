@@ -212,9 +212,10 @@ void frmCallID::AnswerTick()
     tmrMain->SetEnabled(false);
     tmrMain->SetInterval(MonitorInterval);
     SerialPort& port = MSComm1();
-    Reply = FromCodePage(port.Input());
+    const QByteArray answer = port.Input();
+    Reply = FromCodePage(answer);
     cmdExit->setEnabled(true);
-    if (Reply.contains(QLatin1String("OK"))) {
+    if (ModemReplyLines().Read(answer)) {
         port.ClearInput();
         ResumeMonitoring();
         return;
@@ -222,6 +223,14 @@ void frmCallID::AnswerTick()
     // The screen stays a viewer of the log until it is activated or reset again.
     Watching = false;
     PhoneSettings().CallerIdOn = false;
+    TellModemSilent();
+}
+
+void frmCallID::TellModemSilent()
+{
+    MsgBox(NoModemText + QStringLiteral("\nCalls are not logged until it is back: check the modem and its cable, "
+                                      "then click on the LOGO to monitor again."),
+           MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Unattended Call Monitoring"));
 }
 
 void frmCallID::MonitorTick()
@@ -268,9 +277,7 @@ void frmCallID::ModemGone()
     PhoneSettings().CallerIdOn = false;
     Image1->show();
     cmdExit->setEnabled(true);
-    MsgBox(NoModemText + QStringLiteral("\nCalls are not logged until it is back: check the modem and its cable, "
-                                      "then click on the LOGO to monitor again."),
-           MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Unattended Call Monitoring"));
+    TellModemSilent();
 }
 
 void frmCallID::Form_Deactivate()

@@ -90,6 +90,8 @@ private:
     void MonitorTick();
     // The port closed under the monitor: the modem is gone.
     void ModemGone();
+    // Tells that the modem does not answer or went away, and how to monitor again.
+    void TellModemSilent();
     void ShowRow(int row);
     void OpenDialer(const QString& name, const QString& number);
 };

@@ -18,8 +18,6 @@
 namespace {
 
 const QString ReadyText = QStringLiteral("Ready to Dial......");
-// Enough of the modem's output to find an "OK" split over two reads.
-constexpr int ReplyTail = 32;
 
 } // namespace
 
@@ -176,7 +174,7 @@ void frmDialer::cmdNewDial_Click()
     SerialPort& port = MSComm1();
     // Whatever the modem said before this dial (a late "OK") must not connect it.
     port.ClearInput();
-    Reply.clear();
+    Reply.Clear();
     Dialling = true;
     if (!port.Output(DialCommand(lblNumber->text()))) {
         // Nothing was dialled, so there is no answer to wait for: the port is as good as gone.
@@ -202,11 +200,8 @@ void frmDialer::ModemOutput()
 {
     if (!Dialling)
         return;
-    Reply += QString::fromLatin1(MSComm1().Input());
-    if (!Reply.contains(QLatin1String("OK"))) {
-        Reply = Reply.right(ReplyTail);
+    if (!Reply.Read(MSComm1().Input()))
         return;
-    }
     Dialling = false;
     lblStatus->setText(QStringLiteral("Pickup Receiver - Then Click Hangup"));
     cmdCancel->show();

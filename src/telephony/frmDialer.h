@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Screen.h"
+#include "telephony/Modem.h"
 
 #include <array>
 
@@ -39,8 +40,8 @@ public:
     int SelectedSlot = 0;
     QString OriginalName;
     QString OriginalNumber;
-    // What the modem said since the dial was sent (a short tail of it).
-    QString Reply;
+    // What the modem said since the dial was sent.
+    ModemReplyLines Reply;
     // Waiting for the modem's "OK" after a dial.
     bool Dialling = false;
     // SpeedNumbers.txt could not be read; it is kept as it is.

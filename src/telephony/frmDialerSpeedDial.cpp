@@ -36,7 +36,7 @@ QWidget* frmDialer::BuildSpeedDials()
 
     cmdSpeedDialer[0] = new QPushButton(QStringLiteral("&Save"), area);
     cmdSpeedDialer[0]->setToolTip(QStringLiteral("Saves this Data to the selected Speed dial"));
-    cmdSpeedDialer[1] = new QPushButton(QStringLiteral("Ca&ncel"), area);
+    cmdSpeedDialer[1] = new QPushButton(QStringLiteral("Canc&el"), area);
     cmdSpeedDialer[1]->setToolTip(QStringLiteral("Do not add to speed dial"));
     cmdSpeedDialer[2] = new QPushButton(QStringLiteral("Delete Selected Speed Dial &No"), area);
     cmdSpeedDialer[2]->setToolTip(QStringLiteral("Delete Speed Dial"));

@@ -194,6 +194,21 @@ TEST_F(MainMenuTest, GotoOpensTheChosenRoutineAndUnloadsTheMenu)
     EXPECT_TRUE(noProjects.isVisible());
 }
 
+TEST_F(MainMenuTest, EnterStartsTheRoutineChosenByKeyboard)
+{
+    SetFiles(true, true, true);
+    frmStartup& menu = ShowMenu();
+    ShowAtRealSize(&menu);
+    QTest::mouseClick(menu.optProgramRoutine[0], Qt::LeftButton, {}, Mark(menu.optProgramRoutine[0]));
+    ASSERT_EQ(QApplication::focusWidget(), menu.optProgramRoutine[0]);
+    PressKey(Qt::Key_Down);
+    EXPECT_EQ(Shared().ProgramRoutine, 2);
+    // Enter lands on the option that has the focus; the menu's default button takes it.
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(opened_, QList<int>{2});
+    EXPECT_FALSE(IsScreenLoaded<frmStartup>());
+}
+
 TEST_F(MainMenuTest, OrderFormsAskFirstAndOpenTheSupplierOnlyOnYes)
 {
     SetFiles(true, true, true);

@@ -28,9 +28,12 @@
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
+#include <QMenuBar>
+#include <QMultiMap>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QWindow>
 #include <QtTest/QTest>
@@ -101,13 +104,47 @@ protected:
             screen->Hide();
     }
 
-    static void Fits(QWidget& shown, QScreen* where, const char* state)
+    // Alt and a letter reach one control: two that share the letter only pass the focus
+    // between them and press neither.
+    static void AccessKeysUnique(QWidget& window, const char* state)
+    {
+        QMultiMap<QString, QString> owners;
+        const auto take = [&owners](const QString& caption) {
+            const QKeySequence key = QKeySequence::mnemonic(caption);
+            if (!key.isEmpty())
+                owners.insert(key.toString(), caption);
+        };
+        for (QWidget* widget : window.findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(&window) || widget->window() != &window)
+                continue;
+            if (auto* button = qobject_cast<QAbstractButton*>(widget))
+                take(button->text());
+            else if (auto* frame = qobject_cast<QGroupBox*>(widget))
+                take(frame->title());
+            else if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy())
+                take(label->text());
+            else if (auto* tabs = qobject_cast<QTabBar*>(widget))
+                for (int i = 0; i < tabs->count(); ++i)
+                    take(tabs->tabText(i));
+            else if (auto* bar = qobject_cast<QMenuBar*>(widget))
+                for (QAction* action : bar->actions())
+                    if (action->isVisible())
+                        take(action->text());
+        }
+        for (const QString& key : owners.uniqueKeys())
+            EXPECT_EQ(owners.count(key), 1) << state << ": " << key.toStdString() << " on \""
+                                            << QStringList(owners.values(key)).join("\", \"").toStdString() << "\"";
+    }
+
+    void Fits(QWidget& shown, QScreen* where, const char* state)
     {
         QPointer<QWidget> still = &shown;
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         ASSERT_TRUE(still && still->isVisible()) << state << ": the screen closed itself";
         QWidget& window = *still;
+        if (checkAccessKeys_)
+            AccessKeysUnique(window, state);
         const QRect area = where->availableGeometry();
         const QRect frame = window.frameGeometry();
         EXPECT_TRUE(area.contains(frame)) << state << ": frame " << frame.x() << "," << frame.y() << " "
@@ -268,7 +305,12 @@ protected:
         block.mnuBlocked->trigger();
         Fits(block, where, "blocked days with their grid");
         block.Hide();
-        OpenAndLeave<frmDialer>(where, "dialer");
+        frmDialer& dialer = Open<frmDialer>(where);
+        Fits(dialer, where, "dialer");
+        Click(dialer.cmdDialer[0]);
+        ASSERT_TRUE(dialer.fraSpeedDial->isVisible());
+        Fits(dialer, where, "dialer adding a speed dial");
+        dialer.Hide();
         OpenAndLeave<frmCallID>(where, "call monitor");
         SlipRecord slip;
         slip.EventKey = "SA100";
@@ -288,6 +330,7 @@ protected:
     }
 
     QList<QWidget*> placed_;
+    bool checkAccessKeys_ = false;
 };
 
 TEST_F(ScreenFitTest, EveryScreenOpensInsideTheDeskScreen)
@@ -312,6 +355,14 @@ TEST_F(ScreenFitTest, EveryScreenFitsAScreenScaledByAFraction)
     ASSERT_EQ(wide->devicePixelRatio(), 1.5);
     ASSERT_FALSE(NativeFrame().isNull());
     WalkEveryScreen(wide);
+}
+
+TEST_F(ScreenFitTest, EveryAccessKeyIsUniqueOnItsScreen)
+{
+    QScreen* desk = ScreenOfSize(1280, 1024);
+    ASSERT_TRUE(desk);
+    checkAccessKeys_ = true;
+    WalkEveryScreen(desk);
 }
 
 TEST_F(ScreenFitTest, AWindowStaysAsTheUserLeftIt)

@@ -484,6 +484,42 @@ TEST_F(ProjectControlTest, TheGreyedListUnderAnOpenPanelLeavesItsCaptionAlone)
     EXPECT_EQ(board.fgMilestones->currentRow(), 0);
 }
 
+TEST_F(ProjectControlTest, TheMenuKeyAndShiftF10OpenTheRowMenusOnTheCurrentRow)
+{
+    WriteProject("Pj45-1", {Milestone("Framing", 2, Day(11), "Days", 1, 3)});
+    WriteProject("Pj45-2", {Milestone("Permit", 1, Day(11)), Milestone("Roofing", 2, Day(12), "Days", 1, 3)});
+    frmProjectControl& board = OpenBoard();
+    ShowAtRealSize(&board);
+    board.cmdGotoProjects_Click();
+    // The row's menu opens on the key, at the row the keyboard made current; its first entry
+    // works on that row.
+    const auto openAndChooseFirst = [](FlexGrid* grid, Qt::Key key, Qt::KeyboardModifiers modifiers, QMenu* expected) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_EQ(focus, grid);
+        QTest::keyClick(focus, key, modifiers);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_EQ(menu, expected);
+        // The window system reports the menu active before the user's next key.
+        QApplication::processEvents();
+        const QRect row = grid->visualRect(grid->currentIndex()).translated(grid->viewport()->mapToGlobal(QPoint(0, 0)));
+        EXPECT_TRUE(row.contains(menu->pos())) << menu->pos().x() << "," << menu->pos().y();
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    };
+    ClickRow(board.fgProjects, 1);
+    PressKey(Qt::Key_Down);
+    openAndChooseFirst(board.fgProjects, Qt::Key_Menu, Qt::NoModifier, board.mnuProjects);
+    ASSERT_TRUE(board.fraProjectSummary->isVisible());
+    EXPECT_EQ(board.SelectedProject, 2);
+
+    ClickRow(board.fgMilestones, 1);
+    PressKey(Qt::Key_Down);
+    openAndChooseFirst(board.fgMilestones, Qt::Key_F10, Qt::ShiftModifier, board.mnuMilestones);
+    ASSERT_TRUE(board.fraMSDetails->isVisible());
+    EXPECT_EQ(board.lblMSInfo[0]->text(), "Roofing");
+}
+
 TEST_F(ProjectControlTest, TheBoardKeepsOneHeightWhicheverPanelsShow)
 {
     QList<MilestoneRecord> milestones = {Milestone("Wiring", 2, Day(11), "Hours", 2, 3), Milestone("Permit", 1, Day(11))};

@@ -175,6 +175,7 @@ TEST_F(CallerIdTest, OnlyAnOkStartsMonitoringAndTheFlagFollowsTheAnswer)
     const Case cases[] = {
         {"ok", true, {"\r\nOK\r\n"}, true},
         {"error", true, {"\r\nERROR\r\n"}, false},
+        {"a caller's name beside an error", true, {"\r\nERROR\r\nNAME = BOOKS INC\r\n"}, false},
         {"silence", true, {""}, false},
         {"no port found", false, {""}, false},
     };
@@ -203,7 +204,16 @@ TEST_F(CallerIdTest, OnlyAnOkStartsMonitoringAndTheFlagFollowsTheAnswer)
                 ASSERT_TRUE(MSComm1().WaitForInput(int(c.reply.Text.size()), 2000));
             }
         }
+        if (!c.monitoring)
+            Script().Queue(MsgAnswer::Ok);
+        const qsizetype boxes = Script().Shown().size();
         ASSERT_TRUE(monitor.tmrMain->Fire());
+        // A modem that does not answer, or none at all, is told of as the dialer tells it.
+        ASSERT_EQ(Script().Shown().size(), boxes + (c.monitoring ? 0 : 1));
+        if (!c.monitoring) {
+            EXPECT_TRUE(Script().Shown().last().Prompt.startsWith("Modem Not Detected Or In Use.\n"));
+            EXPECT_EQ(Script().Shown().last().Title, "Unattended Call Monitoring");
+        }
         EXPECT_TRUE(monitor.cmdExit->isEnabled());
         EXPECT_EQ(PhoneSettings().CallerIdOn, c.monitoring);
         EXPECT_EQ(monitor.tmrMain->Enabled(), c.monitoring);

@@ -86,9 +86,12 @@ TEST_F(DialerTest, TheDialConnectsOnlyOnAnOkThatArrivesAfterTheDial)
     const Case cases[] = {
         {"ok", {"\r\nOK\r\n"}, false, true},
         {"echo then ok", {"\r\nOK\r\n", true}, false, true},
-        {"O then K", {"OK", false, 0, 2}, false, true},
+        {"O then K", {"\r\nOK\r\n", false, 0, 2}, false, true},
         {"garbage then ok", {"\x01\xfe\r\nOK\r\n", false, 0, 3}, false, true},
         {"busy", {"\r\nBUSY\r\n"}, false, false},
+        // "OK" only as a line of its own: the echo of a dial to 1-800-BOOKS, or an unfinished line.
+        {"echoed BOOKS", {"ATDT1-800-BOOKS;\r\n\r\nERROR\r\n"}, false, false},
+        {"unfinished OK", {"\r\nOK"}, false, false},
         {"stale ok, then silence", {""}, true, false},
     };
     for (const Case& c : cases) {
