@@ -98,8 +98,13 @@ bool WriteWholeFile(const QString& fullPath, const QByteArray& bytes)
         QFile::remove(copyPath);
         return false;
     }
-    // The new file is in place, but a power cut could still take its name back.
-    return SyncFolderOf(finalPath);
+    // The new file is in place, but a power cut could still take its name back: the write has
+    // not succeeded until its name is on the disk too.
+    errno = 0;
+    if (SyncFolderOf(finalPath))
+        return true;
+    NoteWriteFailure(errno);
+    return false;
 }
 
 bool RenameFullPath(const QString& fromFullPath, const QString& toFullPath)

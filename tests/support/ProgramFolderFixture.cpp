@@ -4,6 +4,7 @@
 #include "core/Settings.h"
 #include "core/SharedState.h"
 #include "platform/Clock.h"
+#include "platform/FolderSync.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RegionalFormat.h"
 #include "scheduling/LoadedProjects.h"
@@ -51,6 +52,7 @@ void ProgramFolderTest::ResetProgramState()
     ResetTeamDayState();
     FailingWrites() = nullptr;
     FailingWriteError() = ENOSPC;
+    FailingFolderSyncs() = nullptr;
     NoteWriteFailure(0);
 }
 
