@@ -261,6 +261,12 @@ std::function<bool(const QString& fullPath)>& FailingWrites()
     return failing;
 }
 
+std::function<bool(const QString& fullPath)>& FailingRemovals()
+{
+    static std::function<bool(const QString&)> failing;
+    return failing;
+}
+
 int& FailingWriteError()
 {
     static int error = ENOSPC;
@@ -418,6 +424,10 @@ bool DeleteFile(const QString& path)
     }
     if (!IsFile(fullPath))
         return true;
+    if (FailingRemovals() && FailingRemovals()(fullPath)) {
+        NoteWriteFailure(FailingWriteError());
+        return false;
+    }
     errno = 0;
     if (QFile::remove(fullPath))
         return true;

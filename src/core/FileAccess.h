@@ -94,6 +94,9 @@ private:
 // root in tests, where no permission stops a write).
 std::function<bool(const QString& fullPath)>& FailingWrites();
 int& FailingWriteError();
+// The same for a file DeleteFile is about to remove: true makes the removal fail with
+// FailingWriteError(). Throwing stands for the program being killed there.
+std::function<bool(const QString& fullPath)>& FailingRemovals();
 
 // Why a write failed, as far as the system told: the disk is full (or a write stopped short),
 // permission to write is refused, or something else (a folder in the file's place, a damaged

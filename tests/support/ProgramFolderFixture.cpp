@@ -52,6 +52,7 @@ void ProgramFolderTest::ResetProgramState()
     ResetTeamDayState();
     FailingWrites() = nullptr;
     FailingWriteError() = ENOSPC;
+    FailingRemovals() = nullptr;
     FailingFolderSyncs() = nullptr;
     NoteWriteFailure(0);
 }
