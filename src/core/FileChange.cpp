@@ -469,6 +469,11 @@ void RegisterFileChange(const FileChangeKind& kind)
         Registered().append(&kind);
 }
 
+void ClearRegisteredFileChanges()
+{
+    Registered().clear();
+}
+
 QStringList FilesHeldByPendingChanges()
 {
     QStringList held;

@@ -1,6 +1,7 @@
 #include "support/ProgramFolderFixture.h"
 
 #include "core/FileAccess.h"
+#include "core/FileChange.h"
 #include "core/Settings.h"
 #include "core/SharedState.h"
 #include "platform/Clock.h"
@@ -50,6 +51,7 @@ void ProgramFolderTest::ResetProgramState()
     ResetSettings();
     ResetLoadedProjects();
     ResetTeamDayState();
+    ClearRegisteredFileChanges();
     FailingWrites() = nullptr;
     FailingWriteError() = ENOSPC;
     FailingRemovals() = nullptr;
