@@ -353,14 +353,6 @@ RecordFile OpenForRandom2(const QString& path, int recordLength)
     return OpenForRandom(path, recordLength);
 }
 
-RecordFile OpenTempRandom(int recordLength)
-{
-    QFile leftover(AppPath(TemporaryFilePath));
-    if (leftover.exists())
-        leftover.resize(0);
-    return OpenForRandom(TemporaryFilePath, recordLength);
-}
-
 RecordFile OpenCustomerFile()
 {
     return OpenForRandom(QStringLiteral("/CustomerData.txt"), 328);
@@ -548,20 +540,4 @@ bool SyncFolderOf(const QString& fullPath)
 {
     // The folder's entry for a file made or renamed in it reaches the disk with the folder.
     return SyncFolder(QFileInfo(fullPath).path());
-}
-
-bool SyncToDisk(const QString& path)
-{
-    QFile file(AppPath(path));
-    errno = 0;
-    if (!file.open(QIODevice::ReadWrite)) {
-        NoteWriteFailure(errno);
-        return false;
-    }
-    errno = 0;
-    const bool synced = SyncOpenFile(file);
-    if (!synced)
-        NoteWriteFailure(ShortWriteError());
-    file.close();
-    return synced && SyncFolderOf(AppPath(path));
 }

@@ -123,8 +123,6 @@ TextOutput OpenForAppend(const QString& path);
 // Record files for reading and writing by record number; a missing file is created.
 RecordFile OpenForRandom(const QString& path, int recordLength);
 RecordFile OpenForRandom2(const QString& path, int recordLength);
-// The scratch record file "/TemporaryFile.txt", emptied of anything a broken run left in it.
-RecordFile OpenTempRandom(int recordLength);
 RecordFile OpenCustomerFile();
 RecordFile OpenContractFile();
 RecordFile OpenCycleFile();
@@ -179,8 +177,5 @@ inline const QString RewriteCopyTag = QStringLiteral(".scheduler-tmp");
 // <file name> `ours` accepts; the number removed.
 int RemoveRewriteLeftovers(const QString& folder, const std::function<bool(const QString& fileName)>& ours);
 
-// Puts a file written through a record file on the disk, with its entry in its folder, before
-// anything that counts on it (a marker saying it is complete) is written.
-bool SyncToDisk(const QString& path);
 // The folder entry of a full path on the disk (a file made or renamed in it).
 bool SyncFolderOf(const QString& fullPath);
