@@ -162,7 +162,7 @@ RestoreFault WhyNotRestored(const QString& path)
     return backup.error() == QFile::NoError ? RestoreFault::NotWritten : RestoreFault::BackupUnreadable;
 }
 
-bool BackupUnusable(const QString& path)
+bool MissingWithUnusableBackup(const QString& path)
 {
     switch (FileStateOf(path)) {
     case FileState::Present:

@@ -31,7 +31,7 @@ enum class RestoreFault { BackupUnreadable, PlaceTaken, NotWritten, BackupNotAFi
 RestoreFault WhyNotRestored(const QString& path);
 // True when a file is missing and what stands in its backup copy's place cannot be used: a
 // copy that could not be put back (NotRestored), or an entry that is not a file.
-bool BackupUnusable(const QString& path);
+bool MissingWithUnusableBackup(const QString& path);
 // Whether a plain file is there (no restore; a folder of that name is not a file).
 bool IsPlainFile(const QString& path);
 // Renames a file or folder; a file of the new name is replaced in the same step.
