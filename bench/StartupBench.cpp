@@ -91,7 +91,7 @@ struct ContractorFolder {
         ForgetScreens();
         ProgramLock().Release();
         Reset();
-        ResetPortTable();
+        SetPortTable(DefaultPortTable());
         Clock::Release();
     }
 };

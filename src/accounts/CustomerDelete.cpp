@@ -150,7 +150,7 @@ CustomerFileOutcome CheckCustomerFilesThere()
     return {};
 }
 
-QString CustomerFileNotRestored()
+QString UnrestoredCustomerFileName()
 {
     for (const QString& path : {CustomerDataPath, ContractInfoPath, CycleInfoPath})
         if (FileStateOf(path) == FileState::NotRestored)

@@ -198,7 +198,7 @@ bool SettleCustomerDeleteAtStart();
 const FileChangeKind& CustomerDeleteKind();
 // The name of the first of the three files that is missing while its backup copy could not be
 // put back ("ContractInfo.txt"); empty when there is none.
-QString CustomerFileNotRestored();
+QString UnrestoredCustomerFileName();
 
 // True when a record other than `exceptRecord` holds this account number (trimmed numbers, any
 // case: the number names a folder and the invoicer's file, and "abc" and "ABC" would share them

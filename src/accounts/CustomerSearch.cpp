@@ -40,12 +40,6 @@ QString CustomerRecord::*SearchMember(int option)
 
 } // namespace
 
-QString CustomerSearchField(const CustomerRecord& record, int option)
-{
-    const auto member = SearchMember(option);
-    return member ? record.*member : QString();
-}
-
 QList<FoundCustomer> SearchCustomerRecords(int option, const QString& searchText)
 {
     QList<FoundCustomer> found;

@@ -28,8 +28,6 @@ struct FoundCustomer {
     int RecordNo = 0;
 };
 
-// The text the search compares for a record under an option.
-QString CustomerSearchField(const CustomerRecord& record, int option);
 QList<FoundCustomer> SearchCustomerRecords(int option, const QString& searchText);
 // The name shown for a customer in the lists: a business's name, or an individual's title,
 // first and last name joined by single blanks.

@@ -157,7 +157,7 @@ void frmCustomer::SaveCustomer()
     RecordCount = CustomerCount();
     if (!saved) {
         // A file whose backup copy could not be put back is not made anew; the write did not fail.
-        if (const QString notRestored = CustomerFileNotRestored(); !notRestored.isEmpty())
+        if (const QString notRestored = UnrestoredCustomerFileName(); !notRestored.isEmpty())
             MsgBox(QStringLiteral("The Customer could not be saved: %1 is missing and its Backup copy could not be put back\n")
                            .arg(notRestored)
                        + NotRestoredCause(QLatin1Char('/') + notRestored, QStringLiteral("try again")),
@@ -234,7 +234,7 @@ namespace {
 // not simply empty: the user is told why, and the backup copy is left as it is.
 void TellCustomerFileNotRestored()
 {
-    if (!BackupUnusable(CustomerDataPath))
+    if (!MissingWithUnusableBackup(CustomerDataPath))
         return;
     MsgBox(QStringLiteral("Your Customer File is missing and its Backup copy could not be used\n")
                + NotRestoredCause(CustomerDataPath, QStringLiteral("open this screen again")),
@@ -271,7 +271,7 @@ void frmCustomer::EnableRecordMenus(bool enabled)
     mnuAdd->setEnabled(enabled);
     // Compacting two of the three files would pair the customers with the wrong billing records
     // once the third comes back.
-    mnuDelete->setEnabled(enabled && CustomerFileNotRestored().isEmpty());
+    mnuDelete->setEnabled(enabled && UnrestoredCustomerFileName().isEmpty());
     mnuAux->setEnabled(enabled);
 }
 

@@ -98,8 +98,13 @@ bool WriteWholeFile(const QString& fullPath, const QByteArray& bytes)
         QFile::remove(copyPath);
         return false;
     }
-    // The new file is in place, but a power cut could still take its name back.
-    return SyncFolderOf(finalPath);
+    // The new file is in place, but a power cut could still take its name back: the write has
+    // not succeeded until its name is on the disk too.
+    errno = 0;
+    if (SyncFolderOf(finalPath))
+        return true;
+    NoteWriteFailure(errno);
+    return false;
 }
 
 bool RenameFullPath(const QString& fromFullPath, const QString& toFullPath)
@@ -157,7 +162,7 @@ RestoreFault WhyNotRestored(const QString& path)
     return backup.error() == QFile::NoError ? RestoreFault::NotWritten : RestoreFault::BackupUnreadable;
 }
 
-bool BackupUnusable(const QString& path)
+bool MissingWithUnusableBackup(const QString& path)
 {
     switch (FileStateOf(path)) {
     case FileState::Present:
@@ -352,14 +357,6 @@ RecordFile OpenForRandom(const QString& path, int recordLength)
 RecordFile OpenForRandom2(const QString& path, int recordLength)
 {
     return OpenForRandom(path, recordLength);
-}
-
-RecordFile OpenTempRandom(int recordLength)
-{
-    QFile leftover(AppPath(TemporaryFilePath));
-    if (leftover.exists())
-        leftover.resize(0);
-    return OpenForRandom(TemporaryFilePath, recordLength);
 }
 
 RecordFile OpenCustomerFile()
@@ -562,20 +559,4 @@ bool SyncFolderOf(const QString& fullPath)
 {
     // The folder's entry for a file made or renamed in it reaches the disk with the folder.
     return SyncFolder(QFileInfo(fullPath).path());
-}
-
-bool SyncToDisk(const QString& path)
-{
-    QFile file(AppPath(path));
-    errno = 0;
-    if (!file.open(QIODevice::ReadWrite)) {
-        NoteWriteFailure(errno);
-        return false;
-    }
-    errno = 0;
-    const bool synced = SyncOpenFile(file);
-    if (!synced)
-        NoteWriteFailure(ShortWriteError());
-    file.close();
-    return synced && SyncFolderOf(AppPath(path));
 }

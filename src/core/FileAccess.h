@@ -31,7 +31,7 @@ enum class RestoreFault { BackupUnreadable, PlaceTaken, NotWritten, BackupNotAFi
 RestoreFault WhyNotRestored(const QString& path);
 // True when a file is missing and what stands in its backup copy's place cannot be used: a
 // copy that could not be put back (NotRestored), or an entry that is not a file.
-bool BackupUnusable(const QString& path);
+bool MissingWithUnusableBackup(const QString& path);
 // Whether a plain file is there (no restore; a folder of that name is not a file).
 bool IsPlainFile(const QString& path);
 // Renames a file or folder; a file of the new name is replaced in the same step.
@@ -97,8 +97,8 @@ int& FailingWriteError();
 // A seam for tests, empty in the program: asked with the full path before a record file is cut
 // back after a failed write; true makes the cut fail.
 std::function<bool(const QString& fullPath)>& FailingCutBacks();
-// The same for DeleteFile: asked with the full path of each file before it is deleted; true
-// makes that deletion fail with FailingWriteError() (root deletes what no permission protects).
+// The same for a file DeleteFile is about to remove: true makes the removal fail with
+// FailingWriteError(). Throwing stands for the program being killed there.
 std::function<bool(const QString& fullPath)>& FailingRemovals();
 
 // Why a write failed, as far as the system told: the disk is full (or a write stopped short),
@@ -136,8 +136,6 @@ TextOutput OpenForAppend(const QString& path);
 // Record files for reading and writing by record number; a missing file is created.
 RecordFile OpenForRandom(const QString& path, int recordLength);
 RecordFile OpenForRandom2(const QString& path, int recordLength);
-// The scratch record file "/TemporaryFile.txt", emptied of anything a broken run left in it.
-RecordFile OpenTempRandom(int recordLength);
 RecordFile OpenCustomerFile();
 RecordFile OpenContractFile();
 RecordFile OpenCycleFile();
@@ -193,8 +191,5 @@ inline const QString RewriteCopyTag = QStringLiteral(".scheduler-tmp");
 // <file name> `ours` accepts; the number removed.
 int RemoveRewriteLeftovers(const QString& folder, const std::function<bool(const QString& fileName)>& ours);
 
-// Puts a file written through a record file on the disk, with its entry in its folder, before
-// anything that counts on it (a marker saying it is complete) is written.
-bool SyncToDisk(const QString& path);
 // The folder entry of a full path on the disk (a file made or renamed in it).
 bool SyncFolderOf(const QString& fullPath);

@@ -418,9 +418,9 @@ void DropPreparedCopies(const FileChangeKind& kind, const QList<FileChangeStep>&
     for (const FileChangeStep& step : steps) {
         if (step.What != FileChangeStep::Kind::File)
             continue;
-        // The old copy first: a new copy alone beside its file says it was never replaced.
-        DeleteFile(kind.OldCopyOf(step.Path));
+        // No marker counts these copies any more (it goes first), so their order does not matter.
         DeleteFile(kind.NewCopyOf(step.Path));
+        DeleteFile(kind.OldCopyOf(step.Path));
     }
 }
 
@@ -467,6 +467,11 @@ void RegisterFileChange(const FileChangeKind& kind)
 {
     if (!Registered().contains(&kind))
         Registered().append(&kind);
+}
+
+void ClearRegisteredFileChanges()
+{
+    Registered().clear();
 }
 
 QStringList FilesHeldByPendingChanges()

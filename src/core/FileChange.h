@@ -97,6 +97,8 @@ bool SettleFileChange(const FileChangeKind& kind, QString* problem = nullptr, bo
 
 // The changes whose markers hold files at start, from the restore and from the exit backup.
 void RegisterFileChange(const FileChangeKind& kind);
+// Forgets every registered change (tests start each from none).
+void ClearRegisteredFileChanges();
 // The files (relative, "/CustomerData.txt") that a marker of a registered change still names.
 QStringList FilesHeldByPendingChanges();
 bool IsHeldByPendingChange(const QString& path);

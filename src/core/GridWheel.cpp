@@ -136,11 +136,6 @@ void FlexGridMouseWheel(int rotation)
     grid->SetTopRow(WheelTopRow(grid->HeightTwips(), grid->RowHeightTwips(1), grid->TopRow(), grid->Rows(), rotation));
 }
 
-QWidget* HookedScreen()
-{
-    return Hook().HookForm;
-}
-
 FlexGrid* HookedGrid()
 {
     return Hook().HookGrid;

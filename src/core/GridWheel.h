@@ -17,5 +17,4 @@ void FlexGridMouseWheel(int rotation);
 // The top row after one wheel message: a page is the rows that fit in the grid, at least 10.
 int WheelTopRow(double gridHeightTwips, double rowHeightTwips, int topRow, int rows, int rotation);
 
-QWidget* HookedScreen();
 FlexGrid* HookedGrid();

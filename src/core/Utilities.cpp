@@ -60,11 +60,6 @@ QString JoinNameParts(const QString& title, const QString& firstName, const QStr
     return name;
 }
 
-void ShowMessage(const QString& prompt, const QString& title)
-{
-    MsgBox(prompt, MsgButtons::OkOnly, MsgIcon::None, title);
-}
-
 void ShowWriteFailure(const QString& whatFailed, const QString& title)
 {
     ShowWriteFailure(LastWriteFault(), whatFailed, title);

@@ -24,7 +24,6 @@ void RefuseKeyEntry(int keyAscii, TextBox* box);
 void ShowInvalidCalendar();
 QString JoinNameParts(const QString& title, const QString& firstName, const QString& middleInitial,
                       const QString& lastName);
-void ShowMessage(const QString& prompt, const QString& title);
 // Tells the user that something could not be written: what failed, then the cause of the last
 // failed write and what to do (WriteFailureAdvice).
 void ShowWriteFailure(const QString& whatFailed, const QString& title = QStringLiteral("Save Failed"));

@@ -126,11 +126,6 @@ void Printer::NewPage()
     CurrentY = 0;
 }
 
-void Printer::SetTarget(std::shared_ptr<QPrinter> target)
-{
-    target_ = std::move(target);
-}
-
 bool Printer::TargetIsFile() const
 {
     return target_ && target_->outputFormat() == QPrinter::PdfFormat;

@@ -95,7 +95,6 @@ public:
     bool EndRun();
     // The last failure of the run came from a printer or file that could not be opened at all.
     bool OpenFailed() const { return openFailed_; }
-    void SetTarget(std::shared_ptr<QPrinter> target);
     // Renders recorded pages onto a printer or PDF writer (QPrinter set to PDF output).
     static bool Render(const QList<QList<PrintOperation>>& pages, QPrinter& target, Orientation orientation);
     // Several documents in one rendering, each page in its document's orientation. `opened`

@@ -42,11 +42,6 @@ void SetPortTable(const QStringList& devices)
     PortTable() = devices;
 }
 
-void ResetPortTable()
-{
-    PortTable() = DefaultPortTable();
-}
-
 SerialPort::SerialPort(QObject* parent) : QObject(parent), port_(new QSerialPort(this))
 {
     connect(port_, &QSerialPort::readyRead, this, &SerialPort::DataArrived);

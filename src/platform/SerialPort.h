@@ -14,7 +14,6 @@ QStringList DefaultPortTable();
 QString PortDevice(int commPort);
 // Tests put pseudo-terminals (or nothing) in place of the real devices.
 void SetPortTable(const QStringList& devices);
-void ResetPortTable();
 
 // A serial port as the program uses it: the port number is chosen while the port is closed,
 // then it is opened at 9600 baud, 8 data bits, no parity, one stop bit, no flow control.

@@ -243,8 +243,6 @@ PutBackEnd PutBack(const DayBefore& before)
 template <typename Check, typename Write>
 BlockRequestResult RunRequest(const QStringList& teams, const QList<QDate>& days, Check check, Write write)
 {
-    // The box names this request's cause, never one left by earlier work.
-    NoteWriteFailure(0);
     MakeLaterYearFolders(days);
     QList<DayBefore> before;
     for (const QString& team : teams)

@@ -120,16 +120,6 @@ QByteArray FormatMilestoneRecord(const MilestoneRecord& m)
                             m.Duration, m.Unit, m.Status, m.CompletedDate});
 }
 
-std::optional<ProjectHeader> ParseProjectHeader(const QList<ReadValue>& items)
-{
-    return HeaderOf(items);
-}
-
-std::optional<MilestoneRecord> ParseMilestoneRecord(const QList<ReadValue>& items)
-{
-    return MilestoneOf(items);
-}
-
 std::optional<ProjectData> ReadProjectFile(const QString& path)
 {
     QByteArray buffer;

@@ -68,9 +68,6 @@ QString ProjectFilePath(const QString& projectNo);
 
 QByteArray FormatProjectHeader(const ProjectHeader& header);
 QByteArray FormatMilestoneRecord(const MilestoneRecord& milestone);
-// Nothing when the line lacks items or holds an item of the wrong type.
-std::optional<ProjectHeader> ParseProjectHeader(const QList<ReadValue>& items);
-std::optional<MilestoneRecord> ParseMilestoneRecord(const QList<ReadValue>& items);
 
 // A whole project file; nothing when it is missing, ends early or holds an unreadable item.
 std::optional<ProjectData> ReadProjectFile(const QString& path);

@@ -104,8 +104,3 @@ bool SettleTeamDeleteAtStart()
            MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Delete Assignment"));
     return false;
 }
-
-void SetTeamDeleteStepHook(std::function<void(const QString& path)> hook)
-{
-    SetFileChangeStepHook(std::move(hook));
-}

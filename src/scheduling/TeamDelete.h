@@ -6,8 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 // A team delete renames the folders of many teams and replaces several files, as one change of
 // several files (core/FileChange.h): the new contents and a copy of the old beside every file it
 // changes, all on the disk, then a marker that lists its steps, then the renames. A delete cut
@@ -38,7 +36,3 @@ bool RecoverTeamDelete(QString* problem = nullptr);
 // The start's settling of a delete cut short. False, once the user has been told, when it could
 // not be settled: the program then ends before anything reads or writes the teams' files.
 bool SettleTeamDeleteAtStart();
-
-// Tests: called with a step's path before each step of a running delete. Throwing stands for
-// the program being killed there.
-void SetTeamDeleteStepHook(std::function<void(const QString& path)> hook);

@@ -33,11 +33,6 @@ SerialPort& MSComm1()
     return *port;
 }
 
-int ModemAnswerWindow()
-{
-    return AnswerWindow();
-}
-
 void SetModemAnswerWindow(int milliseconds)
 {
     AnswerWindow() = milliseconds;

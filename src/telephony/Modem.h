@@ -11,7 +11,6 @@ SerialPort& MSComm1();
 
 // How long the probe waits for an answer to "AT" on a port that opened.
 inline constexpr int DefaultAnswerWindowMs = 250;
-int ModemAnswerWindow();
 void SetModemAnswerWindow(int milliseconds);
 
 // Modem commands, each ended by a single carriage return.

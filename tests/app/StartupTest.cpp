@@ -522,12 +522,12 @@ TEST_F(StartupTest, ATeamDeleteCutShortIsFinishedBeforeTheTeamsAreRead)
     // South is deleted, and the program killed among the renames: the running year's folders
     // already renumbered, the backup's not yet.
     struct Killed {};
-    SetTeamDeleteStepHook([](const QString& path) {
+    SetFileChangeStepHook([](const QString& path) {
         if (path == "/Backup/2026/Team# 3")
             throw Killed();
     });
     EXPECT_THROW(PurgeFolder(2, 3, {"North", "East"}), Killed);
-    SetTeamDeleteStepHook(nullptr);
+    SetFileChangeStepHook(nullptr);
     ASSERT_EQ(ReadFile("/2026/Team# 2/140.txt"), "3");
     ASSERT_EQ(ReadFile("/Backup/2026/Team# 3/140.txt"), "3");
     // An earlier delete that could not remove its parked folder, before last year rolled over.

@@ -3,6 +3,7 @@
 
 #include "core/QtPrinters.h"
 #include "core/SharedState.h"
+#include "platform/FolderSync.h"
 #include "support/ProgramFolderFixture.h"
 
 #include <QDir>
@@ -163,6 +164,18 @@ TEST_F(FileAccessTest, OutputReplacesAndAppendAddsAtTheEnd)
     OpenForAppend("/Log.txt").WritePlainLine("one");
     OpenForAppend("/Log.txt").WriteItems({"two", 2});
     EXPECT_EQ(ReadFile("/Log.txt"), "one\r\n\"two\",2\r\n");
+}
+
+TEST_F(FileAccessTest, AFileWhoseNameDidNotReachTheDiskIsNotWritten)
+{
+    // An earlier write ran into a full disk; now the folder of the renamed file cannot be synced,
+    // so a power cut could still bring the old file back.
+    NoteWriteFailure(ENOSPC);
+    FailingFolderSyncs() = [](const QString&) { return true; };
+    TextOutput output = OpenForOutput("/PurgedDate.txt");
+    output.WriteItems({44});
+    EXPECT_FALSE(output.Close());
+    EXPECT_EQ(LastWriteFault(), WriteFault::Other);
 }
 
 } // namespace

@@ -291,7 +291,8 @@ TEST_F(TeamDayStoreTest, AnHourBookedMeanwhileStopsADaysBookingAndKeepsItsSlip)
 TEST_F(TeamDayStoreTest, ABookingGivenBackKeepsWhatAnotherProgramWroteMeanwhile)
 {
     // While Monday is being written another program books its 05:00 slot; Tuesday's working
-    // hour is taken meanwhile too, so Monday is given back.
+    // hour is taken meanwhile too, so Monday is given back. Before that, the other program
+    // writes its own slip over the first hour Monday's booking took.
     WriteFile(DayFile(Monday), QuotedDay(FreeDay()));
     WriteFile(DayFile(Tuesday), QuotedDay(FreeDay()));
     QStringList evening = FreeDay();
@@ -305,12 +306,18 @@ TEST_F(TeamDayStoreTest, ABookingGivenBackKeepsWhatAnotherProgramWroteMeanwhile)
             const QString name = QStringLiteral("/%1.txt").arg(day.dayOfYear());
             if (!written.contains(name) && TeamDay().DayFilePath.endsWith(name)) {
                 written.append(name);
+                if (day == Tuesday) {
+                    QByteArray monday = ReadFile(DayFile(Monday));
+                    monday.replace(monday.indexOf("Pj68-1-Framing"), 14, "SA2007 Slip");
+                    WriteFile(DayFile(Monday), monday);
+                }
                 WriteFile(DayFile(day), QuotedDay(texts));
             }
         }
     });
     EXPECT_FALSE(ScheduleDays(Monday, 2, QStringLiteral("Pj68-1-Framing")));
     EXPECT_EQ(TeamDay().LastDayWrite, DayWrite::Conflict);
+    evening[FirstWorkingSlot() - 1] = QStringLiteral("SA2007 Slip");
     EXPECT_EQ(ReadFile(DayFile(Monday)), QuotedDay(evening));
     EXPECT_EQ(ReadFile(DayFile(Tuesday)), QuotedDay(slip));
 }

@@ -41,7 +41,7 @@ protected:
     }
     void TearDown() override
     {
-        SetTeamDeleteStepHook(nullptr);
+        SetFileChangeStepHook(nullptr);
         // Whatever was made undeletable, wherever it was moved to, can go again.
         QDirIterator it(FullPath("/"), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext())
@@ -414,7 +414,7 @@ TEST_F(TeamListTest, ADeleteRefusedAtItsLastStepPutsTheSlipsAndMeetingsBack)
     // The new team list's copy is spoilt just before it takes the list's place, once the
     // slips, meetings and folders have all changed: a copy cut short is not the one written.
     bool spoilt = false;
-    SetTeamDeleteStepHook([&](const QString& path) {
+    SetFileChangeStepHook([&](const QString& path) {
         if (path != AssignmentsPath)
             return;
         EXPECT_EQ(ReadFile(SlipsPath), EventRecords({"  ", "1 ", "2 "}));
@@ -440,7 +440,7 @@ TEST_F(TeamListTest, WhatTheMeetingProgramWritesWhileADeleteRunsIsKept)
     WriteDayFiles({"A", "B", "C"});
     WriteFile(MeetingsPath, EventRecords({"3 "}));
     // A meeting added between the delete's reading of the meetings and its copy taking their place.
-    SetTeamDeleteStepHook([&](const QString& path) {
+    SetFileChangeStepHook([&](const QString& path) {
         if (path != MeetingsPath)
             return;
         QFile meetings(FullPath(MeetingsPath));
@@ -454,7 +454,7 @@ TEST_F(TeamListTest, WhatTheMeetingProgramWritesWhileADeleteRunsIsKept)
     EXPECT_EQ(ReadFile(MeetingsPath), EventRecords({"2 ", "2 "}));
 
     // A meeting added once the meetings are replaced, by a delete that is then refused and put back.
-    SetTeamDeleteStepHook([&](const QString& path) {
+    SetFileChangeStepHook([&](const QString& path) {
         if (path != AssignmentsPath)
             return;
         QFile meetings(FullPath(MeetingsPath));
@@ -502,7 +502,7 @@ TEST_F(TeamListTest, ADeleteCutShortAtAnyStepIsFinishedByTheNextStart)
 
     seed();
     int steps = 0;
-    SetTeamDeleteStepHook([&steps](const QString&) { ++steps; });
+    SetFileChangeStepHook([&steps](const QString&) { ++steps; });
     ASSERT_TRUE(purge().Done);
     const QStringList after = snapshot();
     ASSERT_EQ(ReadFile(AssignmentsPath), "\"A\"\r\n\"C\"\r\n\"D\"\r\n");
@@ -512,12 +512,12 @@ TEST_F(TeamListTest, ADeleteCutShortAtAnyStepIsFinishedByTheNextStart)
     for (int cut = 1; cut <= steps; ++cut) {
         seed();
         int step = 0;
-        SetTeamDeleteStepHook([&step, cut](const QString&) {
+        SetFileChangeStepHook([&step, cut](const QString&) {
             if (++step == cut)
                 throw Killed();
         });
         EXPECT_THROW(purge(), Killed);
-        SetTeamDeleteStepHook(nullptr);
+        SetFileChangeStepHook(nullptr);
         EXPECT_TRUE(RecoverTeamDelete()) << cut;
         // Every new copy was on the disk before the first step: the delete goes on to its end.
         EXPECT_EQ(snapshot(), after) << "cut before step " << cut;

@@ -1,9 +1,11 @@
 #include "support/ProgramFolderFixture.h"
 
 #include "core/FileAccess.h"
+#include "core/FileChange.h"
 #include "core/Settings.h"
 #include "core/SharedState.h"
 #include "platform/Clock.h"
+#include "platform/FolderSync.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RegionalFormat.h"
 #include "scheduling/LoadedProjects.h"
@@ -49,11 +51,13 @@ void ProgramFolderTest::ResetProgramState()
     ResetSettings();
     ResetLoadedProjects();
     ResetTeamDayState();
+    ClearRegisteredFileChanges();
     FailingWrites() = nullptr;
     FailingCutBacks() = nullptr;
     FailingRemovals() = nullptr;
     FailingWriteError() = ENOSPC;
     ReleaseRecordFileHolds();
+    FailingFolderSyncs() = nullptr;
     NoteWriteFailure(0);
 }
 
