@@ -104,11 +104,11 @@ bool WriteWholeFile(const QString& fullPath, const QByteArray& bytes)
 
 bool RenameFullPath(const QString& fromFullPath, const QString& toFullPath)
 {
-    std::error_code error;
-    std::filesystem::rename(NativePath(fromFullPath), NativePath(toFullPath), error);
-    if (error)
-        NoteWriteFailure(error.value());
-    return !error;
+    int error = 0;
+    if (RenameReplacing(fromFullPath, toFullPath, error))
+        return true;
+    NoteWriteFailure(error);
+    return false;
 }
 
 } // namespace
