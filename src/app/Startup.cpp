@@ -433,17 +433,18 @@ bool Main()
     RegisterRoutineScreens();
     RegisterScreens();
 
-    CreateSiblingFolders();
-    CreateDocumentFolders();
-
     frmSplash& splash = ScreenInstance<frmSplash>();
     splash.Show();
     splash.repaint();
 
+    // Nothing in the folder is made, moved or deleted before this copy holds the lock: a second
+    // copy must not touch what the running one is in the middle of.
     if (!CheckPrevInstance())
         return false;
     // Only the copy that holds the lock may take a writer's copy for a leftover.
     ClearRewriteLeftovers();
+    CreateSiblingFolders();
+    CreateDocumentFolders();
 
     // A change of several files cut short is settled before anything reads, restores or writes
     // the files it names: before the folder pass reads the customers, before any screen pairs

@@ -143,8 +143,9 @@ TEST_F(StartupTest, ASecondCopyIsRefusedBeforeAnythingElseRuns)
     ASSERT_EQ(Script().Shown().size(), 1);
     EXPECT_EQ(Script().Shown()[0].Title, "Construction Scheduler");
     EXPECT_EQ(Script().Shown()[0].Prompt, "Construction Scheduler is already Running!\nLook for it on the Task Bar");
-    EXPECT_TRUE(IsFolder("/Documents/Work Orders"));
-    EXPECT_FALSE(IsFolder("/Backup/2026"));
+    // Nothing in the folder is made before the lock is held.
+    EXPECT_FALSE(IsFolder("/Documents/Work Orders"));
+    EXPECT_FALSE(IsFolder("/Backup"));
     EXPECT_FALSE(Exists("/PurgedDate.txt"));
     EXPECT_FALSE(ProgramEnded());
 
