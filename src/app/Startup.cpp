@@ -449,18 +449,12 @@ bool Main()
     // A change of several files cut short is settled before anything reads, restores or writes
     // the files it names: before the folder pass reads the customers, before any screen pairs
     // customers with billing records, before anything reads the teams' files. Until then, and
-    // while it cannot be settled, its files are restored from no backup copy nor copied to one.
+    // while it cannot be settled, its files are restored from no backup copy, written, nor
+    // copied to one; the program goes on, and the user may set the change aside.
     RegisterFileChange(CustomerDeleteKind());
     RegisterFileChange(TeamDeleteChange());
-    if (!SettleCustomerDeleteAtStart())
-        MsgBox(QStringLiteral("A customer delete that was cut short could be neither finished nor undone.\n"
-                              "Every customer file is left as it is, none is restored from the Backup folder, and no "
-                              "customer is saved or deleted until it is settled.\n")
-                   + WriteFailureAdvice()
-                   + QStringLiteral("\nCheck that CustomerData.txt, ContractInfo.txt and CycleInfo.txt are there."),
-               MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Customer Files"));
-    if (!SettleTeamDeleteAtStart())
-        return false;
+    SettleFileChangeAtStart(CustomerDeleteKind());
+    SettleFileChangeAtStart(TeamDeleteChange());
 
     CreateDataFolders();
     if (!ReadAssignments())

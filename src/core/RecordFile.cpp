@@ -67,6 +67,8 @@ bool RecordFile::Write(qint64 recordNumber, const QByteArray& record)
         NoteWriteFailure(FailingWriteError());
         return false;
     }
+    if (HeldFromWriting(file_->fileName()))
+        return false;
     errno = 0;
     if (file_->seek((recordNumber - 1) * recordLength_) && file_->write(bytes) == recordLength_ && file_->flush())
         return true;
