@@ -112,7 +112,10 @@ public:
     FileChangeRun Settle(const QString& direction)
     {
         if (direction == Finish) {
-            if (running_ || CanGoForward())
+            // What another program added to a replaced file by the numbering the change undoes
+            // would keep that numbering if the change went on: it goes back instead, with what
+            // was added, when it can.
+            if (running_ || (CanGoForward() && !(AddedByTheOldRule() && CanGoBack())))
                 return GoForward();
             if (!CanGoBack())
                 return Stuck(FirstStuck());
@@ -190,6 +193,29 @@ private:
                 return false;
         }
         return true;
+    }
+
+    // Whether another program added to a file the change replaced what the change's rule would
+    // have changed: records of the old numbering, added while the files still said it.
+    bool AddedByTheOldRule() const
+    {
+        for (const Step& step : steps_) {
+            if (step.What != Step::Kind::File || !kind_.Remake || IsPlainFile(NewCopy(kind_, step))
+                || !IsPlainFile(OldCopy(kind_, step)) || AddedSinceReplaced(step) <= 0)
+                continue;
+            QByteArray now;
+            QByteArray old;
+            if (!ReadWholeFile(step.Path, now) || !ReadWholeFile(OldCopy(kind_, step), old) || old.size() != step.OldSize)
+                continue;
+            // Only a file that still starts with what the change put there was added to.
+            const std::optional<QByteArray> placed = kind_.Remake(head_, step.Path, old, old);
+            if (!placed || placed->size() != step.NewSize || !now.startsWith(*placed))
+                continue;
+            const std::optional<QByteArray> carried = kind_.Remake(head_, step.Path, old, old + now.mid(step.NewSize));
+            if (carried && *carried != now)
+                return true;
+        }
+        return false;
     }
 
     bool CanGoBack() const

@@ -208,6 +208,40 @@ TEST_F(FileChangeTest, WhatOtherProgramsWroteBeforeTheSettleFollowsTheChange)
     }
 }
 
+TEST_F(FileChangeTest, WhatWasAddedToAReplacedFileByTheOldRuleIsNotLeftBehindByIt)
+{
+    // Before the next start another program adds a line to A, by the rule the change undoes
+    // (A's list still said "old"). Going on would leave that line as it is: the change goes back
+    // with it, whole at every write.
+    UseRemake();
+    WriteFile("/A.txt", "a new\r\nx old\r\n");
+    QMap<QString, QByteArray> left;
+    for (const QString& path : QStringList{"/CHANGE.MRK", "/A.txt", "/B.txt"} + Copies)
+        if (Exists(path))
+            left[path] = ReadFile(path);
+    for (int kill = 1;; ++kill) {
+        for (const QString& path : QStringList{"/CHANGE.MRK", "/A.txt", "/B.txt"} + Copies)
+            QFile::remove(FullPath(path));
+        for (auto file = left.cbegin(); file != left.cend(); ++file)
+            WriteFile(file.key(), file.value());
+        KillAtWrite(kill);
+        bool killed = false;
+        try {
+            EXPECT_TRUE(SettleFileChange(kind_));
+        } catch (const Killed&) {
+            killed = true;
+        }
+        FailingWrites() = nullptr;
+        if (killed)
+            ASSERT_TRUE(SettleFileChange(kind_)) << kill;
+        EXPECT_EQ(ReadFile("/A.txt"), "a old\r\nx old\r\n") << kill;
+        EXPECT_EQ(ReadFile("/B.txt"), "b old\r\n") << kill;
+        ExpectTidy();
+        if (!killed)
+            break;
+    }
+}
+
 TEST_F(FileChangeFixture, AKillWhileAStepIsMadeAgainLeavesAStateTheSettleTakesWhole)
 {
     UseRemake();
