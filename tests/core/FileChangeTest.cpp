@@ -198,8 +198,9 @@ TEST_F(FileChangeTest, WhatOtherProgramsWroteBeforeTheSettleFollowsTheChange)
             killed = true;
         }
         FailingWrites() = nullptr;
-        if (killed)
+        if (killed) {
             ASSERT_TRUE(SettleFileChange(kind_)) << kill;
+        }
         EXPECT_EQ(ReadFile("/A.txt"), "") << kill;
         EXPECT_EQ(ReadFile("/B.txt"), "b new\r\nb added\r\n") << kill;
         ExpectTidy();
@@ -232,8 +233,9 @@ TEST_F(FileChangeTest, WhatWasAddedToAReplacedFileByTheOldRuleIsNotLeftBehindByI
             killed = true;
         }
         FailingWrites() = nullptr;
-        if (killed)
+        if (killed) {
             ASSERT_TRUE(SettleFileChange(kind_)) << kill;
+        }
         EXPECT_EQ(ReadFile("/A.txt"), "a old\r\nx old\r\n") << kill;
         EXPECT_EQ(ReadFile("/B.txt"), "b old\r\n") << kill;
         ExpectTidy();
@@ -265,8 +267,9 @@ TEST_F(FileChangeFixture, AKillWhileAStepIsMadeAgainLeavesAStateTheSettleTakesWh
         }
         SetFileChangeStepHook(nullptr);
         FailingWrites() = nullptr;
-        if (killed)
+        if (killed) {
             ASSERT_TRUE(SettleFileChange(kind_)) << kill;
+        }
         // The added line is kept, and the change is finished or undone in both files.
         const bool finished = ReadFile("/A.txt") == "a new\r\n";
         EXPECT_EQ(ReadFile("/A.txt"), finished ? "a new\r\n" : "a old\r\n") << kill;
