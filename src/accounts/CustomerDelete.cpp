@@ -103,10 +103,23 @@ std::optional<QList<FileChangeStep>> StepsOfOneLineMarker()
     return steps;
 }
 
+// The copies a delete may have left, in both pairs of names.
+QStringList CopiesOnDisk()
+{
+    QStringList found;
+    for (const DeleteFiles& files : DeleteSteps)
+        for (const QString& copy : {files.scratch, files.aside, RemadeCopyName(files.scratch), RemadeCopyName(files.aside)})
+            if (QFileInfo::exists(AppPath(copy)))
+                found.append(copy);
+    return found;
+}
+
 const FileChangeKind& CustomerDeleteChange()
 {
     static const FileChangeKind kind = [] {
         FileChangeKind change;
+        change.Name = QStringLiteral("A customer delete");
+        change.Title = QStringLiteral("Customer Files");
         change.MarkerPath = CustomerDeleteMarkerPath;
         change.NewCopyOf = [](const QString& path) { return FilesOf(path).scratch; };
         change.OldCopyOf = [](const QString& path) { return FilesOf(path).aside; };
@@ -119,14 +132,24 @@ const FileChangeKind& CustomerDeleteChange()
             if (IsSafePathPart(accountNo))
                 DeleteWithBackup(QStringLiteral("/TIActiveAccounts/") + accountNo + QStringLiteral(".txt"));
         };
+        // The invoicer may add billing records before a file is replaced: they stay, and the
+        // record (its number is the head's second item) still goes. A file changed otherwise
+        // cannot be told apart, and the delete is refused.
+        change.Remake = [](const QStringList& head, const QString& path, const QByteArray& read,
+                           const QByteArray& now) -> std::optional<QByteArray> {
+            bool ok = false;
+            const qint64 number = head.value(1).toLongLong(&ok);
+            if (!ok || number < 1 || !now.startsWith(read))
+                return std::nullopt;
+            return AllBut(now, FilesOf(path).length, number);
+        };
         // Without a marker nothing was replaced: what a delete cut short before its marker
         // wrote is of no use to anyone.
         change.ClearLeftovers = [] {
-            for (const DeleteFiles& files : DeleteSteps) {
-                DeleteFile(files.scratch);
-                DeleteFile(files.aside);
-            }
+            for (const QString& copy : CopiesOnDisk())
+                DeleteFile(copy);
         };
+        change.Leftovers = &CopiesOnDisk;
         for (const DeleteFiles& files : DeleteSteps)
             change.MayName.append(files.path);
         change.Takes = [](const FileChangeStep& step) {
@@ -185,12 +208,10 @@ CustomerFileOutcome DeleteCustomer(qint64 number)
         return missing;
     // Copies left by one cut short before its marker are stale and go, so none can be taken for
     // this delete's.
-    for (const DeleteFiles& files : DeleteSteps) {
-        if (!DeleteFile(files.scratch))
-            return notWritten(files.scratch);
-        if (!DeleteFile(files.aside))
-            return notWritten(files.aside);
-    }
+    for (const DeleteFiles& files : DeleteSteps)
+        for (const QString& copy : {files.scratch, files.aside, RemadeCopyName(files.scratch), RemadeCopyName(files.aside)})
+            if (!DeleteFile(copy))
+                return notWritten(copy);
 
     // The invoicer's file is named by the number on file, never by what the box shows now.
     const QString storedAccountNo = ReadCustomer(number).AccountNo.trimmed();
@@ -204,18 +225,12 @@ CustomerFileOutcome DeleteCustomer(qint64 number)
             DropPreparedCopies(kind, steps);
             return notWritten(files.scratch);
         }
-        // The invoicer may add billing records meanwhile: they stay, and the record still goes.
-        // A file changed otherwise cannot be told apart, and the delete is refused.
-        const int length = files.length;
-        step.Remake = [bytes, length, number](const QByteArray& now) -> std::optional<QByteArray> {
-            if (!now.startsWith(bytes))
-                return std::nullopt;
-            return AllBut(now, length, number);
-        };
         steps.append(step);
     }
-    // The number names the invoicer's file when the delete is finished: only a safe one is kept.
-    const FileChangeRun run = RunFileChange(kind, {IsSafePathPart(storedAccountNo) ? storedAccountNo : QString()}, steps);
+    // The account number names the invoicer's file when the delete is finished: only a safe one
+    // is kept. The record's number lets a file another program added to be made again.
+    const FileChangeRun run = RunFileChange(
+        kind, {IsSafePathPart(storedAccountNo) ? storedAccountNo : QString(), QString::number(number)}, steps);
     switch (run.Result) {
     case FileChangeRun::Outcome::Done: {
         CustomerFileOutcome done;

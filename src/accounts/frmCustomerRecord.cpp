@@ -472,8 +472,9 @@ void frmCustomer::ShowCustomerFileFault(const CustomerFileOutcome& outcome)
                MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Delete Failed"));
         return;
     case CustomerFileFault::Unsettled:
-        MsgBox(QStringLiteral("A Customer delete could not be finished: the Customer Files must be repaired\n")
-                   + WriteFailureAdvice(QStringLiteral("try again")),
+        MsgBox(QStringLiteral("A Customer delete that was cut short is not settled: the Customer Files are held, and no "
+                              "Customer is saved or deleted until it is.\n"
+                              "Start the program again: it finishes or undoes the delete, or offers to set it aside."),
                MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Customer Files"));
         return;
     }

@@ -444,33 +444,28 @@ bool Main()
     RegisterRoutineScreens();
     RegisterScreens();
 
-    CreateSiblingFolders();
-    CreateDocumentFolders();
-
     frmSplash& splash = ScreenInstance<frmSplash>();
     splash.Show();
     splash.repaint();
 
+    // Nothing in the folder is made, moved or deleted before this copy holds the lock: a second
+    // copy must not touch what the running one is in the middle of.
     if (!CheckPrevInstance())
         return false;
     // Only the copy that holds the lock may take a writer's copy for a leftover.
     ClearRewriteLeftovers();
+    CreateSiblingFolders();
+    CreateDocumentFolders();
 
     // A change of several files cut short is settled before anything reads, restores or writes
     // the files it names: before the folder pass reads the customers, before any screen pairs
     // customers with billing records, before anything reads the teams' files. Until then, and
-    // while it cannot be settled, its files are restored from no backup copy nor copied to one.
+    // while it cannot be settled, its files are restored from no backup copy, written, nor
+    // copied to one; the program goes on, and the user may set the change aside.
     RegisterFileChange(CustomerDeleteKind());
     RegisterFileChange(TeamDeleteChange());
-    if (!SettleCustomerDeleteAtStart())
-        MsgBox(QStringLiteral("A customer delete that was cut short could be neither finished nor undone.\n"
-                              "Every customer file is left as it is, none is restored from the Backup folder, and no "
-                              "customer is saved or deleted until it is settled.\n")
-                   + WriteFailureAdvice()
-                   + QStringLiteral("\nCheck that CustomerData.txt, ContractInfo.txt and CycleInfo.txt are there."),
-               MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Customer Files"));
-    if (!SettleTeamDeleteAtStart())
-        return false;
+    SettleFileChangeAtStart(CustomerDeleteKind());
+    SettleFileChangeAtStart(TeamDeleteChange());
 
     CreateDataFolders();
     if (!ReadAssignments())

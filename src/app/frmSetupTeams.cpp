@@ -270,6 +270,14 @@ void frmSetup::cmdDelete_Click()
     remaining.removeAt(position);
     NoteWriteFailure(0);
     const TeamDeletion deletion = PurgeFolder(DeletedTeamNo, countBefore, remaining);
+    if (deletion.EarlierUnsettled) {
+        MsgBox(QStringLiteral("%1 was not deleted: an Assignment delete that was cut short is not settled, and the "
+                              "teams' files are held until it is.\n"
+                              "Start the program again: it finishes or undoes that delete, or offers to set it aside.")
+                   .arg(name),
+               MsgButtons::OkOnly, MsgIcon::Exclamation, QStringLiteral("Delete Assignment"));
+        return;
+    }
     if (deletion.Unsettled) {
         // Anything written to the teams' files now could be undone or lost when the deletion
         // is settled: the next start settles it first.

@@ -51,12 +51,15 @@ bool SyncOpenFile(QFile& file)
     return file.flush() && SyncFileOnDisk(file.handle());
 }
 
+
 bool WriteWholeFile(const QString& fullPath, const QByteArray& bytes)
 {
     if (FailingWrites() && FailingWrites()(fullPath)) {
         NoteWriteFailure(FailingWriteError());
         return false;
     }
+    if (HeldFromWriting(fullPath))
+        return false;
     // A link is written through, as its target is the file meant.
     QFileInfo target(fullPath);
     for (int depth = 0; depth < 32 && target.isSymLink(); ++depth)
@@ -109,11 +112,11 @@ bool WriteWholeFile(const QString& fullPath, const QByteArray& bytes)
 
 bool RenameFullPath(const QString& fromFullPath, const QString& toFullPath)
 {
-    std::error_code error;
-    std::filesystem::rename(NativePath(fromFullPath), NativePath(toFullPath), error);
-    if (error)
-        NoteWriteFailure(error.value());
-    return !error;
+    int error = 0;
+    if (RenameReplacing(fromFullPath, toFullPath, error))
+        return true;
+    NoteWriteFailure(error);
+    return false;
 }
 
 } // namespace
@@ -121,6 +124,15 @@ bool RenameFullPath(const QString& fromFullPath, const QString& toFullPath)
 QString BackupPathOf(const QString& path)
 {
     return QStringLiteral("/Backup") + NormalizeRelativePath(path);
+}
+
+bool HeldFromWriting(const QString& fullPath)
+{
+    const QString root = ProgramFolder();
+    if (!fullPath.startsWith(root + QLatin1Char('/')) || !IsHeldByPendingChange(fullPath.mid(root.size())))
+        return false;
+    NoteWriteFailure(0);
+    return true;
 }
 
 bool IsPlainFile(const QString& path)
@@ -290,6 +302,8 @@ bool TextOutput::Close()
         NoteWriteFailure(FailingWriteError());
         return false;
     }
+    if (HeldFromWriting(fullPath_))
+        return false;
     QFile file(fullPath_);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
@@ -466,6 +480,8 @@ bool ReplaceWithTemp(const QString& path)
 
 bool ReplaceWithScratch(const QString& path, const QString& scratchPath)
 {
+    if (HeldFromWriting(AppPath(path)))
+        return false;
     if (!IsPlainFile(scratchPath)) {
         NoteWriteFailure(0);
         return false;

@@ -33,6 +33,9 @@ RestoreFault WhyNotRestored(const QString& path);
 // copy that could not be put back (NotRestored), or an entry that is not a file.
 bool MissingWithUnusableBackup(const QString& path);
 // Whether a plain file is there (no restore; a folder of that name is not a file).
+// A file that a change of several files cut short still holds (core/FileChange.h) is written by
+// nothing until the change is settled or set aside: true, with the failure noted, for one.
+bool HeldFromWriting(const QString& fullPath);
 bool IsPlainFile(const QString& path);
 // Renames a file or folder; a file of the new name is replaced in the same step.
 bool RenameOver(const QString& from, const QString& to);

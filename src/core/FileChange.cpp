@@ -11,6 +11,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cerrno>
 
 using namespace FileChangeMarker;
 
@@ -22,12 +23,6 @@ std::function<void(const QString&)>& StepHook()
 {
     static std::function<void(const QString&)> hook;
     return hook;
-}
-
-QList<const FileChangeKind*>& Registered()
-{
-    static QList<const FileChangeKind*> kinds;
-    return kinds;
 }
 
 bool IsFolderAt(const QString& path)
@@ -46,26 +41,40 @@ QString ParentOf(const QString& path)
     return normal.left(std::max<qsizetype>(1, normal.lastIndexOf(QLatin1Char('/'))));
 }
 
-
 bool SameBytes(const QString& path, const QByteArray& bytes)
 {
     QByteArray now;
     return IsPlainFile(path) && ReadWholeFile(path, now) && now == bytes;
 }
 
-// A file whose new copy still waits beside it holds what was read (its old copy), so the copy
-// can take its place without losing what another program wrote there since.
-bool StillAsOldCopy(const FileChangeKind& kind, const Step& step)
+bool WriteCopy(const QString& path, const QByteArray& bytes)
 {
-    // A file set aside (as an older program did before renaming its copy in) has nothing here
-    // to lose; without an old copy (an older program's marker) there is nothing to tell it by.
-    if (!IsPlainFile(step.Path) || !IsPlainFile(kind.OldCopyOf(step.Path)))
-        return true;
-    QByteArray read;
-    if (!ReadWholeFile(kind.OldCopyOf(step.Path), read))
-        return false;
-    QByteArray now;
-    return ReadWholeFile(step.Path, now) && now == read;
+    TextOutput copy = OpenForOutput(path);
+    copy.WriteRaw(bytes);
+    return copy.Close();
+}
+
+// The copies of a step in the pair of names its round counts.
+QString NewCopy(const FileChangeKind& kind, const Step& step)
+{
+    const QString copy = kind.NewCopyOf(step.Path);
+    return step.Round % 2 == 1 ? RemadeCopyName(copy) : copy;
+}
+
+QString OldCopy(const FileChangeKind& kind, const Step& step)
+{
+    const QString copy = kind.OldCopyOf(step.Path);
+    return step.Round % 2 == 1 ? RemadeCopyName(copy) : copy;
+}
+
+// Both pairs of a step's copies, the old copy of each first: a new copy alone beside its file
+// says it was never replaced.
+void DropCopies(const FileChangeKind& kind, const Step& step)
+{
+    for (const QString& copy : {kind.OldCopyOf(step.Path), kind.NewCopyOf(step.Path)}) {
+        DeleteFile(copy);
+        DeleteFile(RemadeCopyName(copy));
+    }
 }
 
 // What another program added at the end of a file the change replaced, told by its size: -1
@@ -78,48 +87,17 @@ qint64 AddedSinceReplaced(const Step& step)
     return now >= step.NewSize ? now - step.NewSize : -1;
 }
 
-// Whether each step can go forward, or back, from what is on the disk: checked before anything
-// is changed, so a state that can go neither way is left exactly as it is. Going forward, each
-// file is there, or its new copy is beside it whole and the file is still what was read. Going
-// back, each replaced file's old copy is whole (or already holds what was added since), and the
-// file was only added to.
-bool CanGoForward(const FileChangeKind& kind, const QList<Step>& steps)
+// The folders of the steps' files, with their entries on the disk; the first that is not.
+bool SyncParents(const QList<Step>& steps, QString& problem)
 {
-    for (const Step& step : steps) {
-        if (step.What != Step::Kind::File)
-            continue;
-        const QString copy = kind.NewCopyOf(step.Path);
-        if (!IsPlainFile(copy)) {
-            if (!IsPlainFile(step.Path))
-                return false;
-            continue;
-        }
-        if (SizeOf(copy) != step.NewSize || !StillAsOldCopy(kind, step))
+    QSet<QString> parents;
+    for (const Step& step : steps)
+        parents.insert(ParentOf(step.Path));
+    for (const QString& parent : parents) {
+        if (!SyncFolder(AppPath(parent))) {
+            problem = parent;
             return false;
-    }
-    return true;
-}
-
-bool CanGoBack(const FileChangeKind& kind, const QList<Step>& steps)
-{
-    for (const Step& step : steps) {
-        if (step.What != Step::Kind::File)
-            continue;
-        const QString former = kind.OldCopyOf(step.Path);
-        if (IsPlainFile(kind.NewCopyOf(step.Path))) {
-            // Never replaced; a file set aside needs its old copy whole to come back.
-            if (!IsPlainFile(step.Path) && step.OldSize > 0 && (!IsPlainFile(former) || SizeOf(former) != step.OldSize))
-                return false;
-            continue;
         }
-        if (!IsPlainFile(former)) {
-            if (!IsPlainFile(step.Path))
-                return false;
-            continue;
-        }
-        const qint64 added = AddedSinceReplaced(step);
-        if (added < 0 || (SizeOf(former) != step.OldSize && SizeOf(former) != step.OldSize + added))
-            return false;
     }
     return true;
 }
@@ -131,29 +109,23 @@ public:
     {
     }
 
-    FileChangeRun Settle(QString direction)
+    FileChangeRun Settle(const QString& direction)
     {
         if (direction == Finish) {
-            if (running_ || CanGoForward(kind_, steps_))
+            // What another program added to a replaced file by the numbering the change undoes
+            // would keep that numbering if the change went on: it goes back instead, with what
+            // was added, when it can.
+            if (running_ || (CanGoForward() && !(AddedByTheOldRule() && CanGoBack())))
                 return GoForward();
-            if (!CanGoBack(kind_, steps_)) {
-                run_.Result = FileChangeRun::Outcome::Unsettled;
-                run_.Problem = FirstStuck();
-                return run_;
-            }
-            if (!WriteMarker(kind_, Undo, head_, steps_)) {
-                run_.Result = FileChangeRun::Outcome::Unsettled;
-                run_.Problem = kind_.MarkerPath;
-                return run_;
-            }
+            if (!CanGoBack())
+                return Stuck(FirstStuck());
+            if (!WriteMarker(kind_, Undo, head_, steps_))
+                return Stuck(kind_.MarkerPath);
             return GoBack();
         }
         if (direction == Undo) {
-            if (!CanGoBack(kind_, steps_)) {
-                run_.Result = FileChangeRun::Outcome::Unsettled;
-                run_.Problem = FirstStuck();
-                return run_;
-            }
+            if (!CanGoBack())
+                return Stuck(FirstStuck());
             return GoBack();
         }
         run_.Result = FileChangeRun::Outcome::Done;
@@ -162,31 +134,154 @@ public:
     }
 
 private:
+    // What the file holds now against what the step's copies were made from (its old copy).
+    enum class Reading { AsRead, Remade, Refused, Failed };
+
+    // Remade: `remade` holds the new contents made from the file as it is now (`now`) by the
+    // change's rule, the one rule for a running change and a settle.
+    Reading Compare(const Step& step, QByteArray& now, QByteArray& remade)
+    {
+        const QString former = OldCopy(kind_, step);
+        const bool there = IsPlainFile(step.Path);
+        // Settling: a file set aside (as an older program did before renaming its copy in) has
+        // nothing here to lose; without an old copy (an older program's marker) there is
+        // nothing to tell it by.
+        if (!running_ && (!there || !IsPlainFile(former)))
+            return Reading::AsRead;
+        QByteArray read;
+        if (!IsPlainFile(former)) {
+            // Running: the copy was taken away since it was written.
+            NoteWriteFailure(ENOENT);
+            run_.ChangedMeanwhile = true;
+            run_.Problem = NormalizeRelativePath(former);
+            return Reading::Failed;
+        }
+        if (!ReadWholeFile(former, read) || (there && !ReadWholeFile(step.Path, now)))
+            return Reading::Failed;
+        if (now == read && (there || read.isEmpty()))
+            return Reading::AsRead;
+        const std::optional<QByteArray> made = there && kind_.Remake ? kind_.Remake(head_, step.Path, read, now)
+                                                                     : std::nullopt;
+        if (!made)
+            return Reading::Refused;
+        remade = *made;
+        return Reading::Remade;
+    }
+
+    // Whether each step can go forward, or back, from what is on the disk: checked before
+    // anything is changed, so a state that can go neither way is left exactly as it is. Going
+    // forward, each file is there, or its new copy is beside it whole and the file is still what
+    // was read, or can be made again from what it holds now. Going back, each replaced file's
+    // old copy is whole (or already holds what was added since), and the file was only added to.
+    bool CanGoForward()
+    {
+        for (const Step& step : steps_) {
+            if (step.What != Step::Kind::File)
+                continue;
+            const QString copy = NewCopy(kind_, step);
+            if (!IsPlainFile(copy)) {
+                if (!IsPlainFile(step.Path))
+                    return false;
+                continue;
+            }
+            QByteArray now;
+            QByteArray remade;
+            if (SizeOf(copy) != step.NewSize)
+                return false;
+            const Reading reading = Compare(step, now, remade);
+            if (reading == Reading::Refused || reading == Reading::Failed)
+                return false;
+        }
+        return true;
+    }
+
+    // Whether another program added to a file the change replaced what the change's rule would
+    // have changed: records of the old numbering, added while the files still said it.
+    bool AddedByTheOldRule() const
+    {
+        for (const Step& step : steps_) {
+            if (step.What != Step::Kind::File || !kind_.Remake || IsPlainFile(NewCopy(kind_, step))
+                || !IsPlainFile(OldCopy(kind_, step)) || AddedSinceReplaced(step) <= 0)
+                continue;
+            QByteArray now;
+            QByteArray old;
+            if (!ReadWholeFile(step.Path, now) || !ReadWholeFile(OldCopy(kind_, step), old) || old.size() != step.OldSize)
+                continue;
+            // Only a file that still starts with what the change put there was added to.
+            const std::optional<QByteArray> placed = kind_.Remake(head_, step.Path, old, old);
+            if (!placed || placed->size() != step.NewSize || !now.startsWith(*placed))
+                continue;
+            const std::optional<QByteArray> carried = kind_.Remake(head_, step.Path, old, old + now.mid(step.NewSize));
+            if (carried && *carried != now)
+                return true;
+        }
+        return false;
+    }
+
+    bool CanGoBack() const
+    {
+        for (const Step& step : steps_) {
+            if (step.What != Step::Kind::File)
+                continue;
+            const QString former = OldCopy(kind_, step);
+            if (IsPlainFile(NewCopy(kind_, step))) {
+                // Never replaced; a file set aside needs its old copy whole to come back.
+                if (!IsPlainFile(step.Path) && step.OldSize > 0 && (!IsPlainFile(former) || SizeOf(former) != step.OldSize))
+                    return false;
+                continue;
+            }
+            if (!IsPlainFile(former)) {
+                if (!IsPlainFile(step.Path))
+                    return false;
+                continue;
+            }
+            const qint64 added = AddedSinceReplaced(step);
+            if (added < 0 || (SizeOf(former) != step.OldSize && SizeOf(former) != step.OldSize + added))
+                return false;
+        }
+        return true;
+    }
+
+    FileChangeRun Stuck(const QString& problem)
+    {
+        run_.Result = FileChangeRun::Outcome::Unsettled;
+        run_.Problem = problem;
+        return run_;
+    }
+
     QString FirstStuck() const
     {
         for (const Step& step : steps_)
-            if (step.What == Step::Kind::File && !IsPlainFile(kind_.NewCopyOf(step.Path)) && !IsPlainFile(step.Path))
+            if (step.What == Step::Kind::File && !IsPlainFile(NewCopy(kind_, step)) && !IsPlainFile(step.Path))
                 return NormalizeRelativePath(step.Path);
         return kind_.MarkerPath;
     }
 
     FileChangeRun GoForward()
     {
+        bool forward = true;
         for (Step& step : steps_) {
             if (running_ && StepHook())
                 StepHook()(step.Path);
             if (!Forward(step)) {
                 if (run_.Problem.isEmpty())
                     run_.Problem = NormalizeRelativePath(step.Path);
-                // When not even the way back can be marked, the change is finished at the next settle.
-                if (!WriteMarker(kind_, Undo, head_, steps_)) {
-                    run_.Result = FileChangeRun::Outcome::Unsettled;
-                    return run_;
-                }
-                return GoBack();
+                forward = false;
+                break;
             }
         }
-        SyncParents();
+        // The renames on the disk before the marker can stop sending anything forward.
+        if (forward && !SyncParents(steps_, run_.Problem))
+            forward = false;
+        if (!forward) {
+            // When the way back cannot be marked, the marker on the disk still says Finish (or
+            // already Undo), and the next settle takes it from there.
+            if (!WriteMarker(kind_, Undo, head_, steps_)) {
+                run_.Result = FileChangeRun::Outcome::Unsettled;
+                return run_;
+            }
+            return GoBack();
+        }
         run_.Result = FileChangeRun::Outcome::Done;
         // Parked folders and old copies go only once the marker no longer sends anything
         // forward: a step run again after them would move a renamed folder aside.
@@ -198,73 +293,82 @@ private:
     FileChangeRun GoBack()
     {
         for (auto step = steps_.rbegin(); step != steps_.rend(); ++step) {
-            if (!Backward(*step)) {
-                run_.Problem = NormalizeRelativePath(step->NewPath.isEmpty() ? step->Path : step->NewPath);
-                run_.Result = FileChangeRun::Outcome::Unsettled;
-                return run_;
-            }
+            if (!Backward(*step))
+                return Stuck(NormalizeRelativePath(step->NewPath.isEmpty() ? step->Path : step->NewPath));
         }
-        SyncParents();
+        QString unsynced;
+        if (!SyncParents(steps_, unsynced))
+            return Stuck(unsynced);
         // The marker goes first: a copy left without one is cleared at the next start, while a
         // new copy dropped under the marker would make its file look replaced.
-        if (!DeleteFile(kind_.MarkerPath)) {
-            run_.Result = FileChangeRun::Outcome::Unsettled;
-            return run_;
-        }
+        if (!DeleteFile(kind_.MarkerPath))
+            return Stuck(kind_.MarkerPath);
         DropPreparedCopies(kind_, steps_);
         run_.Result = FileChangeRun::Outcome::Undone;
         return run_;
     }
 
-    // Just before the new copy takes the file's place: the file must still be what was read
-    // (its old copy). One another program changed meanwhile gets its step made again from it,
-    // under a marker that names the new sizes; without a way to do that the change is refused.
-    bool StillAsRead(Step& step)
+    // The step made again from the file as it is now. The new pair of copies is written under
+    // the names the marker does not count, then one marker write makes them count: a kill
+    // before it leaves the step as it was marked, with its copies, and a kill after it the
+    // step made again, with its own.
+    bool MakeAgain(Step& step, const QByteArray& now, const QByteArray& remade)
     {
-        QByteArray read;
-        if (!ReadWholeFile(kind_.OldCopyOf(step.Path), read))
-            return false;
-        const bool there = IsPlainFile(step.Path);
-        QByteArray now;
-        if (there && !ReadWholeFile(step.Path, now))
-            return false;
-        if (now == read && (there || read.isEmpty()))
-            return true;
-        const std::optional<QByteArray> remade = step.Remake && there ? step.Remake(now) : std::nullopt;
-        if (!remade) {
-            run_.ChangedMeanwhile = true;
-            run_.Problem = NormalizeRelativePath(step.Path);
+        Step next = step;
+        ++next.Round;
+        next.OldSize = now.size();
+        next.NewSize = remade.size();
+        if (!WriteCopy(OldCopy(kind_, next), now) || !WriteCopy(NewCopy(kind_, next), remade)) {
+            DeleteFile(OldCopy(kind_, next));
+            DeleteFile(NewCopy(kind_, next));
             return false;
         }
-        // Each copy is replaced whole, the old one first; a failure leaves the step's copies in
-        // place, so the file counts as not replaced whichever way the change then goes.
-        TextOutput former = OpenForOutput(kind_.OldCopyOf(step.Path));
-        former.WriteRaw(now);
-        if (!former.Close())
+        const Step before = step;
+        step = next;
+        // Which marker reached the disk after a failed write is not known: both pairs stay, and
+        // the way back marks the new one.
+        if (!WriteMarker(kind_, Finish, head_, steps_))
             return false;
-        TextOutput renewed = OpenForOutput(kind_.NewCopyOf(step.Path));
-        renewed.WriteRaw(*remade);
-        if (!renewed.Close())
-            return false;
-        step.OldSize = now.size();
-        step.NewSize = remade->size();
-        return WriteMarker(kind_, Finish, head_, steps_);
+        DeleteFile(OldCopy(kind_, before));
+        DeleteFile(NewCopy(kind_, before));
+        return true;
     }
 
     // One step forward, whatever of it a kill left done. The steps run in order and no name is
-    // taken twice, so a folder already under its new name has been moved, and a file without
-    // its new copy beside it has been replaced.
+    // taken twice, so a folder already under its new name has been moved. Settling, a file
+    // without its new copy beside it has been replaced; a running change has not replaced it
+    // yet, and a copy gone meanwhile fails the step.
     bool Forward(Step& step)
     {
         if (step.What == Step::Kind::File) {
-            const QString copy = kind_.NewCopyOf(step.Path);
-            if (!IsPlainFile(copy))
-                return IsPlainFile(step.Path);
-            if (running_ && !StillAsRead(step))
+            if (!IsPlainFile(NewCopy(kind_, step))) {
+                if (!running_)
+                    return IsPlainFile(step.Path);
+                NoteWriteFailure(ENOENT);
+                run_.ChangedMeanwhile = true;
+                run_.Problem = NormalizeRelativePath(NewCopy(kind_, step));
                 return false;
+            }
             // A copy of another size is not the one the change wrote.
-            if (SizeOf(copy) != step.NewSize)
+            if (SizeOf(NewCopy(kind_, step)) != step.NewSize)
                 return false;
+            QByteArray now;
+            QByteArray remade;
+            switch (Compare(step, now, remade)) {
+            case Reading::AsRead:
+                break;
+            case Reading::Remade:
+                if (!MakeAgain(step, now, remade))
+                    return false;
+                break;
+            case Reading::Refused:
+                run_.ChangedMeanwhile = true;
+                run_.Problem = NormalizeRelativePath(step.Path);
+                return false;
+            case Reading::Failed:
+                return false;
+            }
+            const QString copy = NewCopy(kind_, step);
             QByteArray placed;
             if (running_ && !ReadWholeFile(copy, placed))
                 return false;
@@ -288,7 +392,7 @@ private:
             return true;
         QByteArray now;
         QByteArray former;
-        if (!ReadWholeFile(step.Path, now) || !now.startsWith(*placed) || !ReadWholeFile(kind_.OldCopyOf(step.Path), former)) {
+        if (!ReadWholeFile(step.Path, now) || !now.startsWith(*placed) || !ReadWholeFile(OldCopy(kind_, step), former)) {
             run_.ChangedMeanwhile = true;
             return false;
         }
@@ -298,9 +402,7 @@ private:
     // The old copy, with what was added to its file since, takes its place and the marker's.
     bool CarryOntoOldCopy(Step& step, const QByteArray& former)
     {
-        TextOutput copy = OpenForOutput(kind_.OldCopyOf(step.Path));
-        copy.WriteRaw(former);
-        if (!copy.Close())
+        if (!WriteCopy(OldCopy(kind_, step), former))
             return false;
         step.OldSize = former.size();
         return WriteMarker(kind_, Undo, head_, steps_);
@@ -314,7 +416,7 @@ private:
         const qint64 added = AddedSinceReplaced(step);
         if (added <= 0)
             return added == 0;
-        const QString former = kind_.OldCopyOf(step.Path);
+        const QString former = OldCopy(kind_, step);
         if (SizeOf(former) == step.OldSize + added) {
             step.OldSize += added;
             return true;
@@ -331,8 +433,8 @@ private:
     bool Backward(Step& step)
     {
         if (step.What == Step::Kind::File) {
-            const QString former = kind_.OldCopyOf(step.Path);
-            if (IsPlainFile(kind_.NewCopyOf(step.Path))) {
+            const QString former = OldCopy(kind_, step);
+            if (IsPlainFile(NewCopy(kind_, step))) {
                 // Never replaced: only a file set aside, with nothing in its place, comes back.
                 if (IsPlainFile(step.Path) || step.OldSize == 0)
                     return true;
@@ -349,16 +451,6 @@ private:
         return RenameOver(step.NewPath, step.Path);
     }
 
-    // The renames on the disk before the marker that covers them goes.
-    void SyncParents() const
-    {
-        QSet<QString> parents;
-        for (const Step& step : steps_)
-            parents.insert(ParentOf(step.Path));
-        for (const QString& parent : parents)
-            SyncFolder(AppPath(parent));
-    }
-
     void ClearAwayDone()
     {
         for (const Step& step : steps_) {
@@ -371,8 +463,7 @@ private:
                 } else if (IsPlainFile(backup) && !CopyAppFile(step.Path, backup) && !DeleteFile(backup)) {
                     run_.NotRenewed.append(NormalizeRelativePath(backup));
                 }
-                DeleteFile(kind_.OldCopyOf(step.Path));
-                DeleteFile(kind_.NewCopyOf(step.Path));
+                DropCopies(kind_, step);
             } else if (step.What == Step::Kind::Park && IsFolderAt(step.NewPath)
                        && !QDir(AppPath(step.NewPath)).removeRecursively()) {
                 // It keeps a name nothing is read from; the next settle tries again.
@@ -396,10 +487,15 @@ private:
 
 } // namespace
 
+QString RemadeCopyName(const QString& copy)
+{
+    return copy + QStringLiteral(".remade");
+}
+
 bool PrepareFileStep(const FileChangeKind& kind, const QString& path, const QByteArray& oldBytes, const QByteArray& newBytes,
                      FileChangeStep& step)
 {
-    step = FileChangeStep{FileChangeStep::Kind::File, path, QString(), newBytes.size(), oldBytes.size(), {}};
+    step = FileChangeStep{FileChangeStep::Kind::File, path, QString(), newBytes.size(), oldBytes.size(), 0};
     TextOutput former = OpenForOutput(kind.OldCopyOf(path));
     former.WriteRaw(oldBytes);
     TextOutput renewed = OpenForOutput(kind.NewCopyOf(path));
@@ -415,25 +511,20 @@ bool PrepareFileStep(const FileChangeKind& kind, const QString& path, const QByt
 
 void DropPreparedCopies(const FileChangeKind& kind, const QList<FileChangeStep>& steps)
 {
-    for (const FileChangeStep& step : steps) {
-        if (step.What != FileChangeStep::Kind::File)
-            continue;
-        // No marker counts these copies any more (it goes first), so their order does not matter.
-        DeleteFile(kind.NewCopyOf(step.Path));
-        DeleteFile(kind.OldCopyOf(step.Path));
-    }
+    for (const FileChangeStep& step : steps)
+        if (step.What == FileChangeStep::Kind::File)
+            DropCopies(kind, step);
 }
 
 FileChangeRun RunFileChange(const FileChangeKind& kind, const QStringList& head, const QList<FileChangeStep>& steps)
 {
+    FileChangeRun run;
     // The folders' new copies on the disk before the marker can send anything forward to them.
-    QSet<QString> parents;
-    for (const FileChangeStep& step : steps)
-        parents.insert(ParentOf(step.Path));
-    for (const QString& parent : parents)
-        SyncFolder(AppPath(parent));
+    if (!SyncParents(steps, run.Problem)) {
+        DropPreparedCopies(kind, steps);
+        return run;
+    }
     if (!WriteMarker(kind, Finish, head, steps)) {
-        FileChangeRun run;
         run.Problem = kind.MarkerPath;
         // A marker that did reach the disk still sends the change forward, with its copies.
         if (!DeleteFile(kind.MarkerPath)) {
@@ -461,43 +552,6 @@ bool SettleFileChange(const FileChangeKind& kind, QString* problem, bool clearLe
     if (clearLeftovers && kind.ClearLeftovers)
         kind.ClearLeftovers();
     return true;
-}
-
-void RegisterFileChange(const FileChangeKind& kind)
-{
-    if (!Registered().contains(&kind))
-        Registered().append(&kind);
-}
-
-void ClearRegisteredFileChanges()
-{
-    Registered().clear();
-}
-
-QStringList FilesHeldByPendingChanges()
-{
-    QStringList held;
-    for (const FileChangeKind* kind : Registered()) {
-        if (!QFileInfo(AppPath(kind->MarkerPath)).exists() && !QFileInfo(AppPath(kind->MarkerPath)).isSymLink())
-            continue;
-        const std::optional<Marker> marker = ReadMarker(*kind);
-        if (!marker) {
-            for (const QString& path : kind->MayName)
-                held.append(NormalizeRelativePath(path));
-            continue;
-        }
-        for (const FileChangeStep& step : marker->Steps)
-            if (step.What == FileChangeStep::Kind::File)
-                held.append(NormalizeRelativePath(step.Path));
-    }
-    return held;
-}
-
-bool IsHeldByPendingChange(const QString& path)
-{
-    const QString normal = NormalizeRelativePath(path);
-    const QStringList held = FilesHeldByPendingChanges();
-    return std::any_of(held.cbegin(), held.cend(), [&normal](const QString& one) { return one.compare(normal, Qt::CaseInsensitive) == 0; });
 }
 
 void SetFileChangeStepHook(std::function<void(const QString& path)> hook)

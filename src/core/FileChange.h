@@ -29,13 +29,16 @@ struct FileChangeStep {
     // File: the sizes of the new copy and of the copy of the old file.
     qint64 NewSize = 0;
     qint64 OldSize = 0;
-    // File, while the change runs: the new contents made again from the file as it is now,
-    // when another program changed it since it was read. None (or no function) refuses the
-    // change, which is then undone.
-    std::function<std::optional<QByteArray>(const QByteArray& now)> Remake;
+    // File: how many times the step was made again from the file as another program left it.
+    // Its copies alternate between two pairs of names, so the pair the marker counts is never
+    // the one being written.
+    int Round = 0;
 };
 
 struct FileChangeKind {
+    // For the user: "A customer delete", and the title of its boxes.
+    QString Name;
+    QString Title;
     QString MarkerPath;
     // The names of a file's two copies: its new contents and its old ones.
     std::function<QString(const QString& path)> NewCopyOf;
@@ -49,8 +52,17 @@ struct FileChangeKind {
     // Once every step is done and before the marker goes, with the marker's first line after
     // the direction (what the operation wrote there).
     std::function<void(const QStringList& head)> WhenDone;
+    // A file's new contents made again from the file as it is now (`now`), when another
+    // program changed it since it was read (`read`), with the marker's first line after the
+    // direction: the one rule for a running change and for the settle of one cut short. None
+    // (or no function) when it cannot be made again: the change is then refused.
+    std::function<std::optional<QByteArray>(const QStringList& head, const QString& path, const QByteArray& read,
+                                            const QByteArray& now)>
+        Remake;
     // With no marker: what a change stopped before its marker (or a kill in its tidy-up) left.
     std::function<void()> ClearLeftovers;
+    // Every copy and parked folder a change of this kind may have left on the disk.
+    std::function<QStringList()> Leftovers;
     // The files a marker that cannot be read may name, held until it can be.
     QStringList MayName;
     // Whether a step read from a marker is one this change takes; a marker with any other
@@ -64,7 +76,7 @@ struct FileChangeRun {
     // The file or folder that stopped the change.
     QString Problem;
     // Undone because another program changed Problem while the change ran, in a way the change
-    // could not be made again from.
+    // could not be made again from, or took Problem, one of the change's copies, away.
     bool ChangedMeanwhile = false;
     // Parked folders that could not be removed; the next settle tries again.
     QStringList NotRemoved;
@@ -76,6 +88,9 @@ struct FileChangeRun {
 // the program folder.
 bool MarkerCanName(const QString& path);
 
+// The name of a copy in the second pair of names (FileChangeStep::Round).
+QString RemadeCopyName(const QString& copy);
+
 // Writes the two copies of a file's step, each on the disk; false, with neither left, when one
 // could not be written.
 bool PrepareFileStep(const FileChangeKind& kind, const QString& path, const QByteArray& oldBytes,
@@ -86,21 +101,37 @@ void DropPreparedCopies(const FileChangeKind& kind, const QList<FileChangeStep>&
 // Writes the marker (its first line the direction, then `head`) and carries the steps out in
 // order. Just before a new copy takes a file's place the file is checked against what was read;
 // a file another program changed meanwhile has its step made again from it (Remake), or the
-// change is undone. A step that fails puts back every step done (Undone). Unsettled when not
-// even that could be done: the marker stays, and nothing may write the files until it is settled.
+// change is undone. A step that fails, a copy gone from beside its file included, puts back
+// every step done (Undone). Unsettled when not even that could be done: the marker stays, and
+// nothing may write the files until it is settled.
 FileChangeRun RunFileChange(const FileChangeKind& kind, const QStringList& head, const QList<FileChangeStep>& steps);
 
 // Finishes or undoes a change cut short and, when asked, clears away what changes left with no
-// marker to speak for it. A state that can be neither finished nor undone is left exactly as it
-// is: false, with the file or folder that stopped it in `problem`.
+// marker to speak for it. A file not yet replaced that another program changed since is made
+// again by the change's rule, as a running change does. A state that can be neither finished
+// nor undone, or a marker that cannot be read whole, is left exactly as it is: false, with the
+// file or folder that stopped it in `problem` (the marker when it cannot be read).
 bool SettleFileChange(const FileChangeKind& kind, QString* problem = nullptr, bool clearLeftovers = true);
+
+// The start's settle: a change that cannot be settled holds its files, and a box says which
+// change is pending, which files it holds and offers to set it aside (SetFileChangeAside). The
+// program goes on either way.
+void SettleFileChangeAtStart(const FileChangeKind& kind);
+
+// The way out of a change that cannot be settled, losing nothing: its marker and a copy of
+// every copy and parked folder it kept go into a new folder named for it, then what it left in
+// place is cleared as after any change. The files it held are then used as they are. False,
+// with nothing held given up, when that could not be done; the folder's name in `folder`.
+bool SetFileChangeAside(const FileChangeKind& kind, QString* folder = nullptr);
 
 // The changes whose markers hold files at start, from the restore and from the exit backup.
 void RegisterFileChange(const FileChangeKind& kind);
 // Forgets every registered change (tests start each from none).
 void ClearRegisteredFileChanges();
-// The files (relative, "/CustomerData.txt") that a marker of a registered change still names.
+// The files (relative, "/CustomerData.txt") that a marker of a registered change still names;
+// those a marker that cannot be read whole may name.
 QStringList FilesHeldByPendingChanges();
+QStringList FilesHeldBy(const FileChangeKind& kind);
 bool IsHeldByPendingChange(const QString& path);
 
 // Tests: called with a step's path before each step of a running change. Throwing stands for

@@ -50,11 +50,15 @@ bool WriteMarker(const FileChangeKind& kind, const QString& direction, const QSt
         first.append(item);
     marker.WriteItems(first);
     for (const Step& step : steps) {
-        if (step.What == Step::Kind::File)
+        if (step.What == Step::Kind::File && step.Round > 0)
+            marker.WriteItems({KindName(step.What), step.Path, step.NewSize, step.OldSize, step.Round});
+        else if (step.What == Step::Kind::File)
             marker.WriteItems({KindName(step.What), step.Path, step.NewSize, step.OldSize});
         else
             marker.WriteItems({KindName(step.What), step.Path, step.NewPath});
     }
+    // The last line says the marker is whole: a marker cut short at a line's end lacks it.
+    marker.WriteItems({EndLine, qint64(steps.size())});
     // The writer puts the marker on the disk, its folder entry included.
     return marker.Close();
 }
@@ -71,18 +75,30 @@ std::optional<Marker> ReadMarker(const FileChangeKind& kind)
         return std::nullopt;
     for (qsizetype i = 1; i < first.size(); ++i)
         marker.Head.append(first.at(i).Text());
+    bool whole = false;
     while (!input.AtEnd()) {
         const QList<ReadValue> items = input.ReadLineItems();
         Step step;
         const QString name = items.value(0).Text();
+        if (whole)
+            return std::nullopt;
+        if (name == EndLine) {
+            const std::optional<qint64> count = items.value(1).Integer();
+            if (items.size() != 2 || !count || *count != marker.Steps.size())
+                return std::nullopt;
+            whole = true;
+            continue;
+        }
         step.Path = items.value(1).Text();
-        if (name == QLatin1String("File") && items.size() == 4) {
+        if (name == QLatin1String("File") && (items.size() == 4 || items.size() == 5)) {
             const std::optional<qint64> newSize = items.at(2).Integer();
             const std::optional<qint64> oldSize = items.at(3).Integer();
-            if (!newSize || !oldSize)
+            const std::optional<qint64> round = items.size() == 5 ? items.at(4).Integer() : std::optional<qint64>(0);
+            if (!newSize || !oldSize || !round || *round < 0 || *round > 1000000)
                 return std::nullopt;
             step.NewSize = *newSize;
             step.OldSize = *oldSize;
+            step.Round = int(*round);
         } else if ((name == QLatin1String("Folder") || name == QLatin1String("Park")) && items.size() == 3) {
             step.What = name == QLatin1String("Park") ? Step::Kind::Park : Step::Kind::Folder;
             step.NewPath = items.at(2).Text();
@@ -95,13 +111,17 @@ std::optional<Marker> ReadMarker(const FileChangeKind& kind)
             return std::nullopt;
         marker.Steps.append(step);
     }
-    // The older one-line marker names no steps: they are told from the files.
-    if (marker.Steps.isEmpty() && kind.StepsOfBareMarker) {
-        const std::optional<QList<Step>> steps = kind.StepsOfBareMarker();
-        if (!steps)
-            return std::nullopt;
-        marker.Steps = *steps;
-    }
+    if (whole)
+        return marker;
+    // A marker that names steps but does not end with their count was cut short (or written by
+    // an older program, which cannot be told from it): it is never acted on. The older one-line
+    // marker names no steps: they are told from the files.
+    if (!marker.Steps.isEmpty() || !kind.StepsOfBareMarker)
+        return std::nullopt;
+    const std::optional<QList<Step>> steps = kind.StepsOfBareMarker();
+    if (!steps)
+        return std::nullopt;
+    marker.Steps = *steps;
     return marker;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // The marker of a change of several files (core/FileChange.h): its first line the direction and
-// what the operation wrote there, then a line per step. Used by FileChange.cpp alone.
+// what the operation wrote there, then a line per step, then a line with the count of the steps
+// that shows the marker is whole. Used by FileChange.cpp alone.
 #include "core/FileChange.h"
 
 #include <QList>
@@ -17,6 +18,8 @@ namespace FileChangeMarker {
 inline const QString Finish = QStringLiteral("Finish");
 inline const QString Undo = QStringLiteral("Undo");
 inline const QString Done = QStringLiteral("Done");
+// The marker's last line: this word and the count of its steps.
+inline const QString EndLine = QStringLiteral("End");
 
 struct Marker {
     QString Direction;

@@ -152,6 +152,8 @@ bool RecordFile::Write(qint64 recordNumber, const QByteArray& record)
             return false;
         }
     }
+    if (HeldFromWriting(file_->fileName()))
+        return false;
     errno = 0;
     bool written = false;
     if (file_->seek(start)) {

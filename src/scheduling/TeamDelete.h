@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/FileChange.h"
+#include "scheduling/SlipRecord.h"
+
+#include <QDate>
 
 #include <QList>
 #include <QString>
@@ -25,14 +28,20 @@ QStringList TeamYearFolders();
 // "Team#-deleted-3": the name of the deleted team's folder while the delete is under way.
 QString ParkedFolderName(int teamNo);
 
-// Carries the steps out in order under the marker (RunFileChange).
-TeamDeleteRun RunTeamDelete(const QList<TeamDeleteStep>& steps);
+// What deleting a team does to one event record: a later team moves down by one; a past
+// visit of the deleted team stays with no team, a coming one goes (or, where the records stay
+// whole, keeps no team).
+enum class EventChange { None, MovesDown, LosesTeam, Goes };
+EventChange ChangeOf(const SlipRecord& record, int deletedTeam, const QDate& today);
+// The bytes of an event file once the team is gone.
+QByteArray RenumberedEvents(const QByteArray& bytes, int deletedTeam, const QDate& today, bool dropComing);
+
+// Carries the steps out in order under the marker (RunFileChange); the deleted team and the
+// day are in the marker, so a settle renumbers the events as the running delete does.
+TeamDeleteRun RunTeamDelete(int deletedTeam, const QDate& today, const QList<TeamDeleteStep>& steps);
 
 // Finishes or undoes a delete cut short, then clears away what deletes left behind (parked
 // folders, copies). False, with the file or folder that stopped it in `problem`, when the delete
 // could be neither finished nor undone.
 bool RecoverTeamDelete(QString* problem = nullptr);
 
-// The start's settling of a delete cut short. False, once the user has been told, when it could
-// not be settled: the program then ends before anything reads or writes the teams' files.
-bool SettleTeamDeleteAtStart();

@@ -40,58 +40,6 @@ QString RenumberedTeam(const QString& team, int deletedTeam)
     return number > deletedTeam ? QString::number(number - 1) : team;
 }
 
-// What deleting a team does to one event record.
-enum class EventChange { None, MovesDown, LosesTeam, Goes };
-
-EventChange ChangeOf(const SlipRecord& record, int deletedTeam, const QDate& today)
-{
-    bool ok = false;
-    const int number = record.TeamNo.trimmed().toInt(&ok);
-    if (!ok || number < deletedTeam)
-        return EventChange::None;
-    if (number > deletedTeam)
-        return EventChange::MovesDown;
-    // A past visit stays on record, with no team; a coming one would send no crew.
-    const std::optional<QDate> date = ParseShortDate(record.EventDate.trimmed());
-    return date && *date >= today ? EventChange::Goes : EventChange::LosesTeam;
-}
-
-constexpr int TeamNoOffset = 20;
-constexpr int TeamNoWidth = 2;
-
-// The bytes of an event file once the team is gone. Only the team field of a record changes,
-// so everything else the other program wrote stays byte for byte, a short tail included. The
-// project records keep every record: a project's history stays whole.
-QByteArray RenumberedEvents(const QByteArray& bytes, int deletedTeam, const QDate& today, bool dropComing)
-{
-    QByteArray result;
-    result.reserve(bytes.size());
-    const qsizetype whole = bytes.size() / SlipRecord::Length * SlipRecord::Length;
-    for (qsizetype at = 0; at < whole; at += SlipRecord::Length) {
-        QByteArray record = bytes.mid(at, SlipRecord::Length);
-        const SlipRecord slip = SlipRecord::FromBytes(record);
-        EventChange change = ChangeOf(slip, deletedTeam, today);
-        if (change == EventChange::Goes && !dropComing)
-            change = EventChange::LosesTeam;
-        switch (change) {
-        case EventChange::Goes:
-            continue;
-        case EventChange::MovesDown:
-            record.replace(TeamNoOffset, TeamNoWidth,
-                           QByteArray::number(slip.TeamNo.trimmed().toInt() - 1).leftJustified(TeamNoWidth, ' '));
-            break;
-        case EventChange::LosesTeam:
-            record.replace(TeamNoOffset, TeamNoWidth, QByteArray(TeamNoWidth, ' '));
-            break;
-        case EventChange::None:
-            break;
-        }
-        result += record;
-    }
-    result += bytes.mid(whole);
-    return result;
-}
-
 // The new contents of the project files, beside them. A file that cannot be read cannot be
 // renumbered either, nor one whose name the marker could not hold: it is named in
 // `notRenumbered` and the delete goes on without it.
@@ -128,7 +76,8 @@ bool PrepareProjectFiles(int deletedTeam, QList<TeamDeleteStep>& steps, QStringL
 
 // The renumbered copy of an event file. False, with the file in `problem`, when it cannot be
 // read or its copies cannot be written.
-bool PrepareEventFile(const QString& path, int deletedTeam, bool dropComing, QList<TeamDeleteStep>& steps, QString& problem)
+bool PrepareEventFile(const QString& path, int deletedTeam, const QDate& today, bool dropComing, QList<TeamDeleteStep>& steps,
+                      QString& problem)
 {
     const FileState state = FileStateOf(path);
     if (state == FileState::Missing)
@@ -138,7 +87,6 @@ bool PrepareEventFile(const QString& path, int deletedTeam, bool dropComing, QLi
         problem = NormalizeRelativePath(path);
         return false;
     }
-    const QDate today = Clock::Today();
     const QByteArray renumbered = RenumberedEvents(bytes, deletedTeam, today, dropComing);
     if (renumbered == bytes)
         return true;
@@ -148,10 +96,7 @@ bool PrepareEventFile(const QString& path, int deletedTeam, bool dropComing, QLi
         return false;
     }
     // The other program may add or change events before the copy takes the file's place: the
-    // file as it is then is renumbered the same way.
-    step.Remake = [deletedTeam, today, dropComing](const QByteArray& now) -> std::optional<QByteArray> {
-        return RenumberedEvents(now, deletedTeam, today, dropComing);
-    };
+    // file as it is then is renumbered the same way (the change's Remake).
     steps.append(step);
     return true;
 }
@@ -259,6 +204,7 @@ TeamDeletion PurgeFolder(int teamNo, int teamCountBefore, const QStringList& rem
     // copy or parked folder of theirs can be taken for this one's.
     if (!RecoverTeamDelete(&deletion.Problem)) {
         deletion.Unsettled = true;
+        deletion.EarlierUnsettled = true;
         return deletion;
     }
 
@@ -269,12 +215,13 @@ TeamDeletion PurgeFolder(int teamNo, int teamCountBefore, const QStringList& rem
     QList<TeamDeleteStep> events;
     QStringList notRenumbered;
     QString problem;
+    const QDate today = Clock::Today();
     const bool prepared = PrepareProjectFiles(teamNo, ours, notRenumbered, problem)
-                          && PrepareEventFile(ProjectRecordsPath, teamNo, false, ours, problem)
+                          && PrepareEventFile(ProjectRecordsPath, teamNo, today, false, ours, problem)
                           && PrepareTeamList(remainingNames, ours, problem)
                           && PlanFolderMoves(teamNo, teamCountBefore, folders, problem)
-                          && PrepareEventFile(SlipsPath, teamNo, true, events, problem)
-                          && PrepareEventFile(MeetingsPath, teamNo, true, events, problem);
+                          && PrepareEventFile(SlipsPath, teamNo, today, true, events, problem)
+                          && PrepareEventFile(MeetingsPath, teamNo, today, true, events, problem);
     if (!prepared) {
         DropPreparedCopies(TeamDeleteChange(), ours + events);
         deletion.Problem = problem;
@@ -283,7 +230,7 @@ TeamDeletion PurgeFolder(int teamNo, int teamCountBefore, const QStringList& rem
 
     // The slips and meetings are replaced first, so the other program's writes have the least
     // time to fall between their reading and their replacement.
-    const TeamDeleteRun run = RunTeamDelete(events + folders + ours);
+    const TeamDeleteRun run = RunTeamDelete(teamNo, today, events + folders + ours);
     deletion.Problem = run.Problem;
     deletion.ChangedMeanwhile = run.ChangedMeanwhile;
     deletion.Unsettled = run.Result == TeamDeleteRun::Outcome::Unsettled;

@@ -33,6 +33,9 @@ struct TeamDeletion {
     // marker stays, and the program must end before it writes anything of the teams; the next
     // start settles it.
     bool Unsettled = false;
+    // Unsettled because a deletion cut short before still holds the teams' files (it could not
+    // be settled at the start either): nothing of this one was begun.
+    bool EarlierUnsettled = false;
     // Files whose team numbers could not be brought in line after the deletion.
     QStringList NotRenumbered;
     // Folders of the deleted team that were set aside but could not be removed.

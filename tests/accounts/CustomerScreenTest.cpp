@@ -598,7 +598,7 @@ TEST_F(CustomerFilesStayPairedTest, NothingIsSavedWhileACutShortDeleteCannotBeSe
     ClickButton(screen.cmdNav[2]); // saves, then moves on
     ASSERT_EQ(Script().Shown().size(), 1);
     EXPECT_EQ(Script().Shown().last().Title, "Customer Files");
-    EXPECT_TRUE(Script().Shown().last().Prompt.contains("repaired"));
+    EXPECT_TRUE(Script().Shown().last().Prompt.contains("is not settled"));
     EXPECT_EQ(screen.CurrentRec, 1);
     Script().Queue(MsgAnswer::Ok);
     ClickButton(screen.cmdNew);

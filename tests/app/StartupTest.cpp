@@ -143,8 +143,9 @@ TEST_F(StartupTest, ASecondCopyIsRefusedBeforeAnythingElseRuns)
     ASSERT_EQ(Script().Shown().size(), 1);
     EXPECT_EQ(Script().Shown()[0].Title, "Construction Scheduler");
     EXPECT_EQ(Script().Shown()[0].Prompt, "Construction Scheduler is already Running!\nLook for it on the Task Bar");
-    EXPECT_TRUE(IsFolder("/Documents/Work Orders"));
-    EXPECT_FALSE(IsFolder("/Backup/2026"));
+    // Nothing in the folder is made before the lock is held.
+    EXPECT_FALSE(IsFolder("/Documents/Work Orders"));
+    EXPECT_FALSE(IsFolder("/Backup"));
     EXPECT_FALSE(Exists("/PurgedDate.txt"));
     EXPECT_FALSE(ProgramEnded());
 
@@ -549,18 +550,47 @@ TEST_F(StartupTest, ATeamDeleteCutShortIsFinishedBeforeTheTeamsAreRead)
     EXPECT_FALSE(IsFolder("/2025"));
 }
 
-TEST_F(StartupTest, ATeamDeleteThatCannotBeSettledEndsTheStartBeforeTheTeamsAreTouched)
+TEST_F(StartupTest, ATeamDeleteThatCannotBeSettledHoldsItsFilesUntilItIsSetAside)
 {
-    WriteFile("/Assignto.txt", "\"North\"\r\n");
-    WriteFile("/TEAM.DEL", "\"Sideways\"\r\n");
-    Script().Queue(MsgAnswer::Ok);
-    EXPECT_FALSE(Main());
+    const QByteArray list = "\"North\"\r\n\"South\"\r\n";
+    WriteFile("/Assignto.txt", list);
+    // A delete's marker cut short after its first step, the copies of that step beside it.
+    const QByteArray marker = "\"Finish\",\"2\",\"2026-03-07\"\r\n\"File\",\"/Assignto.txt\",11,22\r\n";
+    WriteFile("/TEAM.DEL", marker);
+    WriteFile("/Assignto.txt.renumbered", "\"North\"\r\n");
+    WriteFile("/Assignto.txt.before-deletion", list);
+
+    // The program starts; the box names the change and every file it may hold.
+    Script().Queue(MsgAnswer::No);
+    ASSERT_TRUE(Main());
     ASSERT_EQ(Script().Shown().size(), 1);
-    EXPECT_EQ(Script().Shown()[0].Title, "Delete Assignment");
-    EXPECT_TRUE(Script().Shown()[0].Prompt.contains("TEAM.DEL could not be changed")) << Script().Shown()[0].Prompt.toStdString();
-    EXPECT_FALSE(IsFolder("/2026/Team# 1"));
-    EXPECT_FALSE(IsFolder("/Backup/2026"));
-    EXPECT_EQ(ReadFile("/TEAM.DEL"), "\"Sideways\"\r\n");
+    const ShownMessage held = Script().Shown()[0];
+    EXPECT_EQ(held.Title, "Delete Assignment");
+    EXPECT_EQ(held.Buttons, MsgButtons::YesNo);
+    for (const char* part : {"An Assignment delete that was cut short", "TEAM.DEL, cannot be read whole", "Assignto.txt\nSlips.txt\n"
+                             "Meetings.txt\nProjectRecords.txt", "Set the change aside now?"})
+        EXPECT_TRUE(held.Prompt.contains(part)) << held.Prompt.toStdString();
+    EXPECT_EQ(Shared().TeamNames, (QStringList{"populated", "North", "South"}));
+    EXPECT_TRUE(IsFolder("/2026/Team# 1"));
+    // A held file is written by nothing.
+    EXPECT_FALSE(SaveAssignments({"North", "South", "West"}));
+    EXPECT_EQ(ReadFile("/Assignto.txt"), list);
+
+    // Asked again, the user sets the change aside: the marker and the copies it kept go into a
+    // folder of their own, and the list can be written again.
+    Script().Queue(MsgAnswer::Yes);
+    Script().Queue(MsgAnswer::Ok);
+    SettleFileChangeAtStart(TeamDeleteChange());
+    ASSERT_EQ(Script().Shown().size(), 3);
+    const QString aside = "/TEAM.DEL set aside 2026-03-07 10.00.00";
+    EXPECT_TRUE(Script().Shown()[2].Prompt.contains(aside.mid(1))) << Script().Shown()[2].Prompt.toStdString();
+    EXPECT_EQ(ReadFile(aside + "/TEAM.DEL"), marker);
+    EXPECT_EQ(ReadFile(aside + "/Assignto.txt.renumbered"), "\"North\"\r\n");
+    EXPECT_EQ(ReadFile(aside + "/Assignto.txt.before-deletion"), list);
+    for (const char* gone : {"/TEAM.DEL", "/Assignto.txt.renumbered", "/Assignto.txt.before-deletion"})
+        EXPECT_FALSE(Exists(gone)) << gone;
+    EXPECT_TRUE(FilesHeldByPendingChanges().isEmpty());
+    EXPECT_TRUE(SaveAssignments({"North", "South", "West"}));
 }
 
 TEST_F(StartupTest, AFolderNameThatIsNotUtf8NeverStopsTheStart)

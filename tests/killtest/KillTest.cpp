@@ -1,5 +1,6 @@
 // The crash test for whole-file rewrites. For each kind of whole file, a child process rewrites
-// it over and over through the program's own writer and is killed (SIGKILL) at a random moment.
+// it over and over through the program's own writer and is killed (SIGKILL) at a random moment;
+// a team delete is also killed while it makes a step again from a file the slip program wrote.
 // The file must then hold exactly one content the rewrites produce, nothing left beside it may
 // pass for data, and the next rewrite must come out right. After the clean-up the next start
 // runs, none of the program's temporary copies is left and every copy a person made is there.
@@ -10,6 +11,7 @@
 #include "app/Startup.h"
 #include "core/DataUpkeep.h"
 #include "core/FileAccess.h"
+#include "core/FileChange.h"
 #include "core/Settings.h"
 #include "core/SharedState.h"
 #include "scheduling/LoadedProjects.h"
@@ -276,11 +278,25 @@ struct TeamModel {
     static QList<int> ProjectTeams(int n) { return n == 1 ? QList<int>{1, 2, 3, 4, 5, 6} : QList<int>{4, 1}; }
 };
 
-Kind TeamDelete()
+// Where the test notes each slip it added, beside the files.
+const QString AddedSlipsLog = QStringLiteral("/slips-added.log");
+
+// The slip the slip program adds while a team delete runs: team 1's, which no delete renumbers.
+QByteArray AddedSlip()
+{
+    return TeamModel::Event(QStringLiteral("SX"), 1, QDate::currentDate().addDays(-30));
+}
+
+// With `slipAdded`, the slip program adds a slip just before each delete's slips take their
+// place, so each delete makes that step again from the file as the slip program left it, and
+// kills fall inside that too. The slips are then the deletions' own followed by those added.
+Kind TeamDelete(bool slipAdded = false)
 {
     using M = TeamModel;
-    Kind kind{"team delete", AssignmentsPath, {}, {}, {}, {}, {}, {}, {}};
+    Kind kind{slipAdded ? "team delete, a slip added during each" : "team delete", AssignmentsPath, {}, {}, {}, {}, {}, {}, {}};
     kind.others = QStringList{SlipsPath, MeetingsPath, ProjectRecordsPath, BackupPathOf(SlipsPath), M::Project(1), M::Project(2)};
+    if (slipAdded)
+        kind.others.append(AddedSlipsLog);
     for (const QString& root : M::Roots())
         for (int team = 1; team <= M::Teams; ++team)
             kind.others.append(M::DayFile(root, team));
@@ -319,16 +335,34 @@ Kind TeamDelete()
             Check(WriteProjectFile(M::Project(n), project) && ReadProjectFile(M::Project(n)), "the project files written");
         }
     };
-    kind.rewrite = [] {
+    kind.rewrite = [slipAdded] {
         ReadAssignments();
         QStringList names = Shared().TeamNames.mid(1);
         if (names.size() <= 2)
             return false;
         const int before = int(names.size());
         names.removeAt(1);
-        return PurgeFolder(2, before, names).Done;
+        // The slip first, then a byte in the log: the log never counts a slip not added.
+        if (slipAdded)
+            SetFileChangeStepHook([](const QString& path) {
+                QFile slips(AppPath(SlipsPath));
+                QFile log(AppPath(AddedSlipsLog));
+                if (path == SlipsPath && slips.open(QIODevice::Append) && slips.write(AddedSlip()) && slips.flush()
+                    && log.open(QIODevice::Append))
+                    log.write("+");
+            });
+        const bool done = PurgeFolder(2, before, names).Done;
+        SetFileChangeStepHook(nullptr);
+        return done;
     };
-    kind.valid = [](const QByteArray& bytes) {
+    // The slips less those added at the end.
+    auto slipsOf = [slipAdded](const QString& path) {
+        QByteArray bytes = Bytes(path);
+        while (slipAdded && bytes.endsWith(AddedSlip()))
+            bytes.chop(AddedSlip().size());
+        return bytes;
+    };
+    kind.valid = [slipsOf, slipAdded](const QByteArray& bytes) {
         int d = 0;
         while (d < M::Teams - 2 && bytes != M::List(d))
             ++d;
@@ -350,9 +384,15 @@ Kind TeamDelete()
                 if (M::HasFolder(root, team) && Bytes(M::DayFile(root, M::Number(team, d))) != (M::Name(team) + root).toLatin1())
                     return fail("the day files");
         }
-        if (Bytes(SlipsPath) != M::Events(QStringLiteral("S"), d, true)
-            || Bytes(BackupPathOf(SlipsPath)) != M::Events(QStringLiteral("S"), d, true))
+        if (slipsOf(SlipsPath) != M::Events(QStringLiteral("S"), d, true)
+            || slipsOf(BackupPathOf(SlipsPath)) != M::Events(QStringLiteral("S"), d, true))
             return fail("Slips.txt");
+        // Every slip added is kept (the last perhaps added just before the kill, its byte not yet
+        // in the log).
+        const qsizetype added = (Bytes(SlipsPath).size() - slipsOf(SlipsPath).size()) / AddedSlip().size();
+        const qsizetype logged = Bytes(AddedSlipsLog).size();
+        if (slipAdded && (added < logged || added > logged + 1))
+            return fail("the slips added");
         if (Bytes(MeetingsPath) != M::Events(QStringLiteral("M"), d, true))
             return fail("Meetings.txt");
         if (Bytes(ProjectRecordsPath) != M::Events(QStringLiteral("P"), d, false))
@@ -384,7 +424,8 @@ Kind TeamDelete()
         return bytes;
     };
     kind.recover = [] { Check(RecoverTeamDelete(), "the cut-short team delete settled"); };
-    kind.maxDelay = 60000;
+    // The slip added makes each delete longer.
+    kind.maxDelay = slipAdded ? 120000 : 60000;
     return kind;
 }
 
@@ -434,6 +475,7 @@ QList<Kind> Kinds()
     kinds.append(CustomerDelete(200));
     kinds.append(CustomerDeletePowerCut(200));
     kinds.append(TeamDelete());
+    kinds.append(TeamDelete(true));
     return kinds;
 }
 
