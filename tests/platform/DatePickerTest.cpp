@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -55,6 +56,44 @@ TEST(DatePickerTest, ADateTypedPartByPartIsShownAsTypedAndOneThatDoesNotExistIsR
     EXPECT_EQ(box->Value(), QDate(2027, 3, 2));
     EXPECT_EQ(chosen, QList<QDate>{QDate(2027, 3, 2)});
     EXPECT_EQ(script.Shown().size(), 1);
+}
+
+TEST(DatePickerTest, APastedDateIsTakenAsPastedOrRefusedByName)
+{
+    MessageScript script;
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* box = new DatePicker(&window);
+    box->SetValue(QDate(2027, 3, 5));
+    layout->addWidget(box);
+    auto* next = new QPushButton(QStringLiteral("Load Grid"), &window);
+    layout->addWidget(next);
+    ShowAtRealSize(&window);
+    const auto paste = [&](const QString& text) {
+        ClickAt(box, QPoint(6, box->height() / 2));
+        ASSERT_TRUE(box->hasFocus());
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    };
+
+    // The whole date pasted over the whole text is the date taken, as if it had been typed.
+    paste(QStringLiteral("4/1/2027"));
+    EXPECT_EQ(box->text(), "4/1/2027");
+    PressKey(Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(next->hasFocus());
+    EXPECT_EQ(box->Value(), QDate(2027, 4, 1));
+    EXPECT_TRUE(script.Shown().isEmpty());
+
+    // A pasted day that does not exist is refused by name, not made into another date.
+    paste(QStringLiteral("2/30/2027"));
+    PressKey(Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(box->Value(), QDate(2027, 4, 1));
+    EXPECT_EQ(box->text(), "4/1/2027");
+    ASSERT_EQ(script.Shown().size(), 1);
+    EXPECT_EQ(script.Shown()[0].Prompt, "There is no date 2/30/2027. The box keeps 4/1/2027.");
 }
 
 } // namespace
