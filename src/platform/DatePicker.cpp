@@ -135,8 +135,9 @@ void DatePicker::mousePressEvent(QMouseEvent* event)
 
 void DatePicker::focusOutEvent(QFocusEvent* event)
 {
-    // Another window made active leaves the box as it is, half-typed date and all.
-    if (typing_ && event->reason() == Qt::ActiveWindowFocusReason) {
+    // Another window made active, or the box's own menu opened, leaves the box as it is,
+    // half-typed date and all.
+    if (typing_ && (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)) {
         QWidget::focusOutEvent(event);
         return;
     }
