@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -136,8 +137,8 @@ void DatePicker::mousePressEvent(QMouseEvent* event)
 void DatePicker::focusOutEvent(QFocusEvent* event)
 {
     // Another window made active, or the box's own menu opened, leaves the box as it is,
-    // half-typed date and all.
-    if (typing_ && (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)) {
+    // half-typed date and all; any other menu acts on the date as typed.
+    if (typing_ && (event->reason() == Qt::ActiveWindowFocusReason || (ownMenu_ && event->reason() == Qt::PopupFocusReason))) {
         QWidget::focusOutEvent(event);
         return;
     }
@@ -252,7 +253,11 @@ void DatePicker::contextMenuEvent(QContextMenuEvent* event)
             connect(action, &QAction::triggered, this, [this] { PasteTyped(QApplication::clipboard()->text()); });
         }
     });
+    ownMenu_ = true;
+    const QPointer<DatePicker> alive = this;
     QDateEdit::contextMenuEvent(event);
+    if (alive)
+        ownMenu_ = false;
 }
 
 // A paste is typed text: it replaces the selection and is read when the box is left, never

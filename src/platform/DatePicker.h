@@ -58,4 +58,6 @@ private:
     bool typing_ = false;
     // A key the box's own editing handles runs.
     bool stepping_ = false;
+    // The box's own menu is open.
+    bool ownMenu_ = false;
 };

@@ -138,6 +138,18 @@ TEST(DatePickerTest, TheMenuKeyOpensTheMenuOverAHalfTypedDateAndKeepsIt)
     QApplication::processEvents();
     EXPECT_EQ(box->Value(), QDate(2027, 4, 1));
     EXPECT_TRUE(script.Shown().isEmpty());
+
+    // Any other menu (the screen's own, opened by the pointer) acts on the date as typed.
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    TypeText("5/6/2027");
+    QMenu other;
+    other.addAction(QStringLiteral("Load Grid"));
+    QTimer::singleShot(0, &other, [&other] { other.close(); });
+    other.exec(window.mapToGlobal(QPoint(0, 0)));
+    QApplication::processEvents();
+    EXPECT_EQ(box->Value(), QDate(2027, 5, 6));
+    EXPECT_TRUE(script.Shown().isEmpty());
 }
 
 } // namespace
