@@ -4,6 +4,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QTabBar>
 #include <QWheelEvent>
 
 namespace {
@@ -53,6 +54,11 @@ public:
             if (SpinTakesWheel(box))
                 return false; // the box steps the part under the pointer itself
             // Not the box's notch: it passes on to the controls around the box.
+            event->ignore();
+            return true;
+        }
+        // A tab strip chooses a tab, and runs what the tab starts, only while it has the focus.
+        if (auto* strip = qobject_cast<QTabBar*>(watched); strip && !ValueTakesWheel(strip)) {
             event->ignore();
             return true;
         }

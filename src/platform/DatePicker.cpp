@@ -4,6 +4,10 @@
 #include "platform/RegionalFormat.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPointer>
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -21,10 +25,17 @@ class DateLineEdit : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
     std::function<void()> Clicked;
+    std::function<void(const QString&)> Pasted;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override
     {
+        // The middle button pastes the selection of the window system as typed text.
+        if (event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection() && Pasted) {
+            Pasted(QApplication::clipboard()->text(QClipboard::Selection));
+            event->accept();
+            return;
+        }
         QLineEdit::mouseReleaseEvent(event);
         if (event->button() == Qt::LeftButton && !hasSelectedText() && Clicked)
             Clicked();
@@ -42,6 +53,7 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent)
 {
     auto* edit = new DateLineEdit(this);
     setLineEdit(edit);
+    edit->Pasted = [this](const QString& text) { PasteTyped(text); };
     edit->Clicked = [this] {
         if (typing_)
             SelectTypedPart(PartStart(lineEdit()->text(), lineEdit()->cursorPosition()));
@@ -124,8 +136,9 @@ void DatePicker::mousePressEvent(QMouseEvent* event)
 
 void DatePicker::focusOutEvent(QFocusEvent* event)
 {
-    // Another window made active leaves the box as it is, half-typed date and all.
-    if (typing_ && event->reason() == Qt::ActiveWindowFocusReason) {
+    // Another window made active, or the box's own menu opened, leaves the box as it is,
+    // half-typed date and all; any other menu acts on the date as typed.
+    if (typing_ && (event->reason() == Qt::ActiveWindowFocusReason || (ownMenu_ && event->reason() == Qt::PopupFocusReason))) {
         QWidget::focusOutEvent(event);
         return;
     }
@@ -146,6 +159,10 @@ bool DatePicker::focusNextPrevChild(bool next)
 // and read as a date when the box is left.
 bool DatePicker::TypeAsText(QKeyEvent* event)
 {
+    if (event->matches(QKeySequence::Paste)) {
+        PasteTyped(QApplication::clipboard()->text());
+        return true;
+    }
     const QString text = event->text();
     const bool modified = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const bool dateCharacter = text.size() == 1 && IsDateCharacter(text.at(0)) && !modified;
@@ -219,6 +236,47 @@ bool DatePicker::TypeAsText(QKeyEvent* event)
         return true;
     }
     return false;
+}
+
+void DatePicker::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The menu's Paste goes in as typed text too; the menu is made inside the box's own handler,
+    // so its Paste is found once the menu shows.
+    QTimer::singleShot(0, this, [this] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* action : menu->actions()) {
+            if (action->objectName() != QLatin1String("edit-paste"))
+                continue;
+            disconnect(action, &QAction::triggered, lineEdit(), nullptr);
+            connect(action, &QAction::triggered, this, [this] { PasteTyped(QApplication::clipboard()->text()); });
+        }
+    });
+    ownMenu_ = true;
+    const QPointer<DatePicker> alive = this;
+    QDateEdit::contextMenuEvent(event);
+    if (alive)
+        ownMenu_ = false;
+}
+
+// A paste is typed text: it replaces the selection and is read when the box is left, never
+// made into another date by the box's own editing. One that holds more than a date can is
+// refused whole, with a beep.
+void DatePicker::PasteTyped(const QString& pasted)
+{
+    const QString text = pasted.trimmed();
+    QLineEdit* edit = lineEdit();
+    const QString shown = edit->text();
+    const int from = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    const int to = from + int(edit->selectedText().size());
+    const QString next = shown.left(from) + text + shown.mid(to);
+    if (text.isEmpty() || !std::all_of(text.begin(), text.end(), IsDateCharacter) || next.size() > MaxTypedLength) {
+        QApplication::beep();
+        return;
+    }
+    typing_ = true;
+    ShowTyped(next, from + int(text.size()));
 }
 
 int DatePicker::PartStart(const QString& text, int position)

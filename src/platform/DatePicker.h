@@ -9,7 +9,7 @@
 //
 // Typing works as in other desktop date boxes: a click, Home or End selects a part of the date
 // and digits replace that part, and a separator typed at the end of a part goes on to the next;
-// with the whole text selected a whole date can be typed. What is typed stays as typed,
+// with the whole text selected a whole date can be typed or pasted. What is typed stays as typed,
 // separators included, and is taken when the box is left or Enter is pressed. A typed date that
 // cannot be taken (a day that does not exist, an unreadable text, a date outside the box's
 // range) is refused with a message, and the box shows the date it holds. Tab leaves the box.
@@ -34,6 +34,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     // The longest text a date is typed as ("12/31/2027", "2027-12-31").
@@ -42,6 +43,7 @@ private:
     void UserChose();
     void SelectSection(int index);
     bool TypeAsText(QKeyEvent* event);
+    void PasteTyped(const QString& text);
     // Where the part of the typed text that holds the position begins.
     static int PartStart(const QString& text, int position);
     void SelectTypedPart(int start);
@@ -56,4 +58,6 @@ private:
     bool typing_ = false;
     // A key the box's own editing handles runs.
     bool stepping_ = false;
+    // The box's own menu is open.
+    bool ownMenu_ = false;
 };

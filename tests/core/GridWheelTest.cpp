@@ -13,6 +13,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <QtTest/QTest>
@@ -285,6 +287,38 @@ TEST(GridWheelTest, ADateBoxStepsOnlyWithTheFocusAndTakesNoFocusFromTheWheel)
     WheelAt(starting, starting->rect().center(), Up);
     EXPECT_EQ(starting->Value(), QDate(2027, 1, 5));
     EXPECT_TRUE(button->hasFocus());
+}
+
+TEST(GridWheelTest, TabsChangeOnlyWithTheFocusOnTheirStrip)
+{
+    // A screen of tabs, one of which starts a routine when it is chosen.
+    Screen screen;
+    auto* layout = new QVBoxLayout(&screen);
+    auto* tabs = new QTabWidget(&screen);
+    for (const char* name : {"Assignments", "Milestones", "Attributes"})
+        tabs->addTab(new QWidget, QString::fromLatin1(name));
+    layout->addWidget(tabs);
+    auto* button = new QPushButton("Other control", &screen);
+    layout->addWidget(button);
+    screen.resize(400, 300);
+    ShowAtRealSize(&screen);
+    int chosen = 0;
+    QObject::connect(tabs, &QTabWidget::currentChanged, [&chosen](int) { ++chosen; });
+    QTabBar* strip = tabs->tabBar();
+    const QPoint onTab = strip->tabRect(0).center();
+
+    // The pointer passing over the strip chooses no tab.
+    button->setFocus();
+    WheelAt(strip, onTab, Down);
+    WheelAt(strip, onTab, Down);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(chosen, 0);
+    EXPECT_TRUE(button->hasFocus());
+
+    // With the focus on the strip the notch steps to the next tab.
+    strip->setFocus();
+    WheelAt(strip, onTab, Down);
+    EXPECT_EQ(tabs->currentIndex(), 1);
 }
 
 } // namespace
