@@ -1,6 +1,7 @@
 #include "core/FileChange.h"
 
 #include "core/FileAccess.h"
+#include "platform/FolderSync.h"
 
 #include "support/ProgramFolderFixture.h"
 
@@ -294,6 +295,25 @@ TEST_F(FileChangeFixture, ACopyGoneBeforeItsStepStopsTheRunningChange)
     EXPECT_EQ(ReadFile("/A.txt"), "a old\r\n");
     EXPECT_EQ(ReadFile("/B.txt"), "b old\r\n");
     ExpectTidy();
+}
+
+// A folder whose entries cannot be put on the disk never lets the change count as done: before
+// the marker nothing is begun, after the renames the files go back to what they were.
+TEST_F(FileChangeFixture, AFolderThatCannotBeSyncedSendsTheChangeBack)
+{
+    for (const int failing : {1, 2}) {
+        SCOPED_TRACE(failing);
+        const QList<FileChangeStep> steps = Prepare();
+        int syncs = 0;
+        FailingFolderSyncs() = [&syncs, failing](const QString&) { return ++syncs == failing; };
+        const FileChangeRun run = RunFileChange(kind_, {"x"}, steps);
+        FailingFolderSyncs() = nullptr;
+        EXPECT_EQ(run.Result, FileChangeRun::Outcome::Undone);
+        EXPECT_FALSE(run.Problem.isEmpty());
+        EXPECT_EQ(ReadFile("/A.txt"), "a old\r\n");
+        EXPECT_EQ(ReadFile("/B.txt"), "b old\r\n");
+        ExpectTidy();
+    }
 }
 
 } // namespace
