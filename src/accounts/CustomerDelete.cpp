@@ -71,7 +71,12 @@ qint64 WholeRecords(const QString& path, int length)
 std::optional<QList<FileChangeStep>> StepsOfOneLineMarker()
 {
     TextInput marker = OpenForInput(CustomerDeleteMarkerPath);
-    const bool undoing = marker.IsOpen() && marker.ReadLineItems().value(0).Text() == QLatin1String("Undo");
+    const QList<ReadValue> first = marker.ReadLineItems();
+    // That marker's line holds the direction and the account number alone; one that also holds
+    // the record's number is a marker of today's form cut after its first line.
+    if (first.size() > 2)
+        return std::nullopt;
+    const bool undoing = marker.IsOpen() && first.value(0).Text() == QLatin1String("Undo");
     qint64 count = -1;
     for (const DeleteFiles& files : DeleteSteps) {
         qint64 old = -1;

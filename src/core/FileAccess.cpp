@@ -131,7 +131,7 @@ bool HeldFromWriting(const QString& fullPath)
     const QString root = ProgramFolder();
     if (!fullPath.startsWith(root + QLatin1Char('/')) || !IsHeldByPendingChange(fullPath.mid(root.size())))
         return false;
-    NoteWriteFailure(0);
+    NoteRecordFileHeld(fullPath.mid(root.size() + 1), RecordFileHold::PendingChange);
     return true;
 }
 

@@ -109,8 +109,9 @@ std::function<bool(const QString& fullPath)>& FailingRemovals();
 // RecordFile.h), or something else (a folder in the file's place, a damaged disk).
 enum class WriteFault { Other, DiskFull, NoPermission, ReadOnly, Held };
 // Why a record file takes no more records in this run: a failed record could not be taken back
-// out of it, or it could not be read at start.
-enum class RecordFileHold { NotPutBack, Unreadable };
+// out of it, or it could not be read at start; or why any file is written by nothing: a change
+// of several files cut short holds it (core/FileChange.h).
+enum class RecordFileHold { NotPutBack, Unreadable, PendingChange };
 // Notes a held record file (its name as boxes show it) as the cause of the last failed write.
 void NoteRecordFileHeld(const QString& shownName, RecordFileHold why);
 // The fault an error number (errno) stands for; 0 stands for no known cause.

@@ -446,8 +446,20 @@ private:
                 return false;
             return SizeOf(former) == step.OldSize && RenameOver(former, step.Path);
         }
-        if (IsFolderAt(step.Path) || !IsFolderAt(step.NewPath))
+        if (!IsFolderAt(step.NewPath))
             return true;
+        if (IsFolderAt(step.Path)) {
+            if (step.What != Step::Kind::Park)
+                return true;
+            // No change starts while a parked folder's name is taken, so the parked folder is
+            // this change's, and a folder under its old name was made since (a start makes every
+            // team's folder while the change is held). An empty one gives way; one that holds
+            // anything cannot be merged, and the change stays as it is.
+            const QDir since(AppPath(step.Path));
+            if (!since.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                || !QDir().rmdir(since.path()))
+                return false;
+        }
         return RenameOver(step.NewPath, step.Path);
     }
 

@@ -65,9 +65,10 @@ bool WriteMarker(const FileChangeKind& kind, const QString& direction, const QSt
 
 std::optional<Marker> ReadMarker(const FileChangeKind& kind)
 {
-    TextInput input = OpenForInput(kind.MarkerPath);
-    if (!input.IsOpen())
+    QByteArray bytes;
+    if (!ReadWholeFile(kind.MarkerPath, bytes))
         return std::nullopt;
+    TextInput input(bytes, true);
     Marker marker;
     const QList<ReadValue> first = input.ReadLineItems();
     marker.Direction = first.value(0).Text();
@@ -115,8 +116,9 @@ std::optional<Marker> ReadMarker(const FileChangeKind& kind)
         return marker;
     // A marker that names steps but does not end with their count was cut short (or written by
     // an older program, which cannot be told from it): it is never acted on. The older one-line
-    // marker names no steps: they are told from the files.
-    if (!marker.Steps.isEmpty() || !kind.StepsOfBareMarker)
+    // marker names no steps: they are told from the files. Its line must end: one cut inside it
+    // would name what its first items were cut to.
+    if (!marker.Steps.isEmpty() || !kind.StepsOfBareMarker || !bytes.endsWith('\n'))
         return std::nullopt;
     const std::optional<QList<Step>> steps = kind.StepsOfBareMarker();
     if (!steps)

@@ -75,6 +75,15 @@ bool RecordFileHeld(const QString& path)
     return RefusedAsHeld(file);
 }
 
+void CutBackHeldRecordFiles()
+{
+    for (auto held = HeldFiles().cbegin(); held != HeldFiles().cend(); ++held) {
+        QFile file(held.key());
+        if (*held >= 0 && QFileInfo(held.key()).size() > *held)
+            CutBack(file, *held);
+    }
+}
+
 void ReleaseRecordFileHolds()
 {
     HeldFiles().clear();

@@ -51,6 +51,9 @@ void HoldUnreadableRecordFile(const QString& path);
 // True when the file (a path under the program folder) is held; the hold is then noted as the
 // cause of the failed write.
 bool RecordFileHeld(const QString& path);
+// At the end of the run: a held file left longer than it was is cut back once more, so no piece
+// of a record is left for the next start to read as one.
+void CutBackHeldRecordFiles();
 void ReleaseRecordFileHolds();
 
 qint64 RecordCountForLength(qint64 fileLength, qint64 recordLength);

@@ -2,6 +2,7 @@
 
 #include "core/FileAccess.h"
 #include "core/FileChange.h"
+#include "core/RecordFile.h"
 #include "core/SharedState.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramFolder.h"
@@ -144,6 +145,7 @@ void EndProgram()
     if (EndedFlag())
         return;
     EndedFlag() = true;
+    CutBackHeldRecordFiles();
     BackupSharedFiles();
     ScreenRegistry::Instance().UnloadAll();
     ProgramLock().Release();

@@ -86,6 +86,11 @@ QString WriteFailureAdvice(WriteFault fault, const QString& thenWhat)
         break;
     case WriteFault::Held:
         // Nothing the user does in this run frees the file, whatever was being tried.
+        if (LastHeld().Why == RecordFileHold::PendingChange)
+            return QStringLiteral("%1 is held by a change of several files that was cut short and is not settled: "
+                                  "nothing is written to it until it is. Start the program again: it settles the "
+                                  "change or offers to set it aside.")
+                .arg(LastHeld().ShownName);
         if (LastHeld().Why == RecordFileHold::Unreadable)
             return QStringLiteral("%1 could not be read when the program started, and nothing is written to it in "
                                   "this run: check that the program may read it, then start the program again.")

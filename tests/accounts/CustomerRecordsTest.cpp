@@ -1,6 +1,7 @@
 #include "accounts/CustomerRecords.h"
 #include "accounts/CustomerSearch.h"
 
+#include "core/FileChange.h"
 #include "core/QtPrinters.h"
 #include "support/CustomerFiles.h"
 #include "support/ProgramFolderFixture.h"
@@ -189,6 +190,39 @@ TEST_F(CustomerStoreTest, ADeleteThatCannotReplaceEveryFilePutsThemAllBack)
     EXPECT_FALSE(Exists("/TIActiveAccounts/A2.txt"));
     for (const char* path : {"/CUSTOMER.OLD", "/CYCLE.OLD", "/CONTRACT.OLD"})
         EXPECT_FALSE(Exists(path)) << path;
+}
+
+TEST_F(CustomerStoreTest, ADeleteMarkerCutShortAnywhereIsNeverActedOn)
+{
+    Seed(12);
+    for (const char* path : {"/TIActiveAccounts/A1.txt", "/TIActiveAccounts/A12.txt"})
+        WriteFile(path, "x");
+    // A delete of customer 12 killed after the customer file was replaced.
+    struct Killed {};
+    SetFileChangeStepHook([](const QString& path) {
+        if (path == CycleInfoPath)
+            throw Killed{};
+    });
+    EXPECT_THROW(DeleteCustomer(12), Killed);
+    SetFileChangeStepHook(nullptr);
+    const QByteArray marker = ReadFile(CustomerDeleteMarkerPath);
+    const QByteArray customers = ReadFile(CustomerDataPath), cycles = ReadFile(CycleInfoPath);
+    ASSERT_TRUE(marker.endsWith("\"End\",3\r\n"));
+    // Cut anywhere before its end line is whole, inside its first line too ("Finish","A1 would
+    // name customer 1's invoicer file), the marker is held as it is.
+    for (qsizetype cut = 0; cut < marker.size() - 2; ++cut) {
+        WriteFile(CustomerDeleteMarkerPath, marker.left(cut));
+        EXPECT_FALSE(RecoverCustomerDelete()) << cut;
+        EXPECT_EQ(ReadFile(CustomerDeleteMarkerPath), marker.left(cut)) << cut;
+        EXPECT_TRUE(Exists("/TIActiveAccounts/A1.txt")) << cut;
+        EXPECT_EQ(ReadFile(CustomerDataPath), customers) << cut;
+        EXPECT_EQ(ReadFile(CycleInfoPath), cycles) << cut;
+    }
+    WriteFile(CustomerDeleteMarkerPath, marker);
+    ASSERT_TRUE(RecoverCustomerDelete());
+    EXPECT_EQ(CustomerMarks().size(), 11);
+    EXPECT_TRUE(Exists("/TIActiveAccounts/A1.txt"));
+    EXPECT_FALSE(Exists("/TIActiveAccounts/A12.txt"));
 }
 
 TEST_F(CustomerStoreTest, DeleteNamesTheInvoicerFileOnlyFromASafeStoredNumber)

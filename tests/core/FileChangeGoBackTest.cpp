@@ -3,6 +3,8 @@
 
 #include "support/ProgramFolderFixture.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -75,6 +77,46 @@ TEST_F(FileChangeGoBackTest, AKillAtAnyRemovalOnTheWayBackLeavesWhatTheNextStart
         if (!killed)
             break;
     }
+}
+
+TEST_F(FileChangeGoBackTest, AFolderMadeSinceInAParkedFolderPlaceGivesWayOnlyWhenEmpty)
+{
+    // A change parks the folder T2 and then replaces A; it is killed on the way back, after the
+    // park and before A. While the change was held, the start made the folder T2 again, empty,
+    // as it makes every team's folder.
+    auto cutShort = [this] {
+        WriteFile("/A.txt", "a old\r\n");
+        WriteFile("/T2/140.txt", "days of T2");
+        QList<FileChangeStep> steps(1);
+        ASSERT_TRUE(PrepareFileStep(kind_, "/A.txt", "a old\r\n", "a new\r\n", steps[0]));
+        steps.prepend(FileChangeStep{FileChangeStep::Kind::Park, "/T2", "/T2-parked", 0, 0, 0});
+        SetFileChangeStepHook([](const QString& path) {
+            if (path == QLatin1String("/A.txt"))
+                throw Killed{};
+        });
+        EXPECT_THROW(RunFileChange(kind_, {"x"}, steps), Killed);
+        SetFileChangeStepHook(nullptr);
+        QByteArray marker = ReadFile("/CHANGE.MRK");
+        ASSERT_TRUE(marker.startsWith("\"Finish\""));
+        WriteFile("/CHANGE.MRK", marker.replace(0, 8, "\"Undo\""));
+        ASSERT_TRUE(QDir().mkdir(FullPath("/T2")));
+    };
+
+    // The empty folder gives way: T2's days come back under their name.
+    cutShort();
+    ASSERT_TRUE(SettleFileChange(kind_));
+    EXPECT_EQ(ReadFile("/T2/140.txt"), "days of T2");
+    EXPECT_FALSE(Exists("/T2-parked"));
+    EXPECT_FALSE(Exists("/CHANGE.MRK"));
+
+    // One something was written into since cannot be merged: everything stays as it is.
+    ASSERT_TRUE(QDir(FullPath("/T2")).removeRecursively());
+    cutShort();
+    WriteFile("/T2/141.txt", "written while held");
+    EXPECT_FALSE(SettleFileChange(kind_));
+    EXPECT_EQ(ReadFile("/T2-parked/140.txt"), "days of T2");
+    EXPECT_EQ(ReadFile("/T2/141.txt"), "written while held");
+    EXPECT_TRUE(Exists("/CHANGE.MRK"));
 }
 
 } // namespace

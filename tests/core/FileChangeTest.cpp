@@ -149,6 +149,24 @@ TEST_F(FileChangeTest, AReplacedFileCutShortSinceIsLeftAsItIsWithTheMarker)
     EXPECT_TRUE(Exists("/CHANGE.MRK"));
 }
 
+TEST_F(FileChangeTest, AWriteToAFileAChangeHoldsNamesThatCause)
+{
+    // A change that cannot be settled (A was cut short since it was replaced) holds its files: a
+    // write to one is refused, and the cause a box gives is the change, not the folder's rights.
+    MarkAsUndo();
+    WriteFile("/A.txt", "a\r\n");
+    ASSERT_FALSE(SettleFileChange(kind_));
+    RegisterFileChange(kind_);
+    TextOutput output = OpenForOutput("/B.txt");
+    output.WritePlainLine("b other");
+    EXPECT_FALSE(output.Close());
+    ClearRegisteredFileChanges();
+    EXPECT_EQ(ReadFile("/B.txt"), "b old\r\n");
+    EXPECT_EQ(WriteFailureAdvice(), "B.txt is held by a change of several files that was cut short and is not settled: "
+                                    "nothing is written to it until it is. Start the program again: it settles the "
+                                    "change or offers to set it aside.");
+}
+
 TEST_F(FileChangeTest, AMarkerCutShortAtALineEndIsNeverActedOn)
 {
     const QByteArray marker = ReadFile("/CHANGE.MRK");

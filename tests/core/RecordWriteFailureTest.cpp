@@ -2,12 +2,15 @@
 #include "accounts/CustomerRecords.h"
 #include "core/FileAccess.h"
 #include "core/RecordFile.h"
+#include "core/Shutdown.h"
+#include "platform/MessageBox.h"
 #include "scheduling/EventRecords.h"
 #include "scheduling/SlipRecord.h"
 #include "telephony/CallLog.h"
 #include "support/CustomerFiles.h"
 #include "support/ProgramFolderFixture.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <sys/mount.h>
@@ -145,6 +148,32 @@ TEST_F(RecordWriteFailureTest, AFileThatCannotBeCutBackIsHeldAndNamed)
     // The piece of a record is cut away as soon as the cut goes through; the file stays held.
     EXPECT_EQ(ReadFile("/CustomerData.txt").size(), CustomerRecord::Length);
     EXPECT_EQ(ReadCustomer(1).AccountNo, QStringLiteral("A1"));
+}
+
+// What the box says to do (make room, end the program, start it again) leaves no piece of a
+// record for the next start to take for a customer, even with no write tried in between.
+TEST_F(RecordWriteFailureTest, APieceOfARecordLeftByAHeldFileGoesWhenTheProgramEnds)
+{
+    SeedCustomer(1, "A1", "One");
+    CustomerRecord second;
+    second.AccountNo = QStringLiteral("A2");
+    FailingWrites() = [name = FullPath("/CustomerData.txt")](const QString& fullPath) { return fullPath == name; };
+    FailingCutBacks() = FailingWrites();
+    ResetBillingRecords();
+    EXPECT_FALSE(SaveCustomerRecords(2, second));
+    FailingWrites() = nullptr;
+    FailingCutBacks() = nullptr;
+    ASSERT_GT(ReadFile("/CustomerData.txt").size(), CustomerRecord::Length);
+
+    ASSERT_TRUE(QDir().mkdir(FullPath("/Backup")));
+    MessageScript script;
+    SetProgramEndAction([] {});
+    EndProgram();
+    SetProgramEndAction(nullptr);
+    ResetShutdownState();
+    EXPECT_EQ(ReadFile("/CustomerData.txt").size(), CustomerRecord::Length);
+    EXPECT_EQ(ReadFile("/Backup/CustomerData.txt").size(), CustomerRecord::Length);
+    EXPECT_TRUE(script.Shown().isEmpty());
 }
 
 } // namespace
