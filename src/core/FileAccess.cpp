@@ -462,6 +462,10 @@ bool MakeFolder(const QString& path)
     QFileInfo info(fullPath);
     if (info.exists())
         return info.isDir();
+    if (IsFolderHeldByPendingChange(path)) {
+        NoteRecordFileHeld(NormalizeRelativePath(path).mid(1), RecordFileHold::PendingChange);
+        return false;
+    }
     // Another copy of the program starting beside this one may make it first: a folder is a folder.
     errno = 0;
     if (QDir().mkdir(fullPath))

@@ -133,6 +133,10 @@ void ClearRegisteredFileChanges();
 QStringList FilesHeldByPendingChanges();
 QStringList FilesHeldBy(const FileChangeKind& kind);
 bool IsHeldByPendingChange(const QString& path);
+// A folder a registered change's marker moves (a parked team folder, or the name another folder
+// takes): while the change is pending none of these is made anew, or settling it would take the
+// new folder for one the change moved and mix up whose files it holds.
+bool IsFolderHeldByPendingChange(const QString& path);
 
 // Tests: called with a step's path before each step of a running change. Throwing stands for
 // the program being killed there.

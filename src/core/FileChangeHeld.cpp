@@ -118,6 +118,26 @@ bool IsHeldByPendingChange(const QString& path)
     return std::any_of(held.cbegin(), held.cend(), [&normal](const QString& one) { return one.compare(normal, Qt::CaseInsensitive) == 0; });
 }
 
+bool IsFolderHeldByPendingChange(const QString& path)
+{
+    const QString normal = NormalizeRelativePath(path);
+    for (const FileChangeKind* kind : Registered()) {
+        if (!MarkerThere(*kind))
+            continue;
+        const std::optional<Marker> marker = ReadMarker(*kind);
+        if (!marker)
+            continue;
+        for (const FileChangeStep& step : marker->Steps) {
+            if (step.What == FileChangeStep::Kind::File)
+                continue;
+            for (const QString& moved : {step.Path, step.NewPath})
+                if (NormalizeRelativePath(moved).compare(normal, Qt::CaseInsensitive) == 0)
+                    return true;
+        }
+    }
+    return false;
+}
+
 bool SetFileChangeAside(const FileChangeKind& kind, QString* folder)
 {
     const QString markerName = QFileInfo(kind.MarkerPath).fileName();

@@ -2,6 +2,7 @@
 
 #include "core/DataUpkeep.h"
 #include "core/FileAccess.h"
+#include "core/FileChange.h"
 #include "core/SharedState.h"
 #include "platform/ProgramFolder.h"
 #include "scheduling/TeamDayStore.h"
@@ -60,7 +61,8 @@ bool MirrorFolder(const QString& source, const QString& target)
     const QFileInfo sourceInfo(AppPath(source));
     if (sourceInfo.exists() && !(sourceInfo.isDir() && sourceInfo.isReadable()))
         return false;
-    if (!targetDir.exists() && !QDir().mkpath(targetDir.path()))
+    // A backup folder a pending team delete moves is not made anew under it.
+    if (!targetDir.exists() && (IsFolderHeldByPendingChange(target) || !QDir().mkpath(targetDir.path())))
         return false;
     const QStringList names = QDir(AppPath(source)).entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
     bool allCopied = true;

@@ -119,4 +119,30 @@ TEST_F(FileChangeGoBackTest, AFolderMadeSinceInAParkedFolderPlaceGivesWayOnlyWhe
     EXPECT_TRUE(Exists("/CHANGE.MRK"));
 }
 
+// While a change that moves folders is pending, none of its folders is made anew (as the start
+// makes every team's folder), so settling it never takes a new folder for one it moved.
+TEST_F(FileChangeGoBackTest, NoFolderAPendingChangeMovesIsMadeAnew)
+{
+    WriteFile("/A.txt", "a old\r\n");
+    WriteFile("/T2/140.txt", "days of T2");
+    QList<FileChangeStep> steps(1);
+    ASSERT_TRUE(PrepareFileStep(kind_, "/A.txt", "a old\r\n", "a new\r\n", steps[0]));
+    steps.prepend(FileChangeStep{FileChangeStep::Kind::Park, "/T2", "/T2-parked", 0, 0, 0});
+    SetFileChangeStepHook([](const QString& path) {
+        if (path == QLatin1String("/A.txt"))
+            throw Killed{};
+    });
+    EXPECT_THROW(RunFileChange(kind_, {"x"}, steps), Killed);
+    SetFileChangeStepHook(nullptr);
+    RegisterFileChange(kind_);
+
+    EXPECT_FALSE(MakeFolder("/T2"));
+    EXPECT_FALSE(Exists("/T2"));
+    EXPECT_TRUE(MakeFolder("/T3"));
+
+    ASSERT_TRUE(SettleFileChange(kind_));
+    EXPECT_EQ(ReadFile("/A.txt"), "a new\r\n");
+    EXPECT_TRUE(MakeFolder("/T2"));
+}
+
 } // namespace
