@@ -32,6 +32,22 @@ protected:
     }
 
     static constexpr const char* Copies[] = {"/A.txt.new", "/A.txt.old", "/B.txt.new", "/B.txt.old"};
+    // A change that parks the folder T2 and then replaces A, killed after the park and before A.
+    void ParkT2ThenKillBeforeA()
+    {
+        WriteFile("/A.txt", "a old\r\n");
+        WriteFile("/T2/140.txt", "days of T2");
+        QList<FileChangeStep> steps(1);
+        ASSERT_TRUE(PrepareFileStep(kind_, "/A.txt", "a old\r\n", "a new\r\n", steps[0]));
+        steps.prepend(FileChangeStep{FileChangeStep::Kind::Park, "/T2", "/T2-parked", 0, 0, 0});
+        SetFileChangeStepHook([](const QString& path) {
+            if (path == QLatin1String("/A.txt"))
+                throw Killed{};
+        });
+        EXPECT_THROW(RunFileChange(kind_, {"x"}, steps), Killed);
+        SetFileChangeStepHook(nullptr);
+    }
+
     FileChangeKind kind_;
 };
 
@@ -85,17 +101,7 @@ TEST_F(FileChangeGoBackTest, AFolderMadeSinceInAParkedFolderPlaceGivesWayOnlyWhe
     // park and before A. While the change was held, the start made the folder T2 again, empty,
     // as it makes every team's folder.
     auto cutShort = [this] {
-        WriteFile("/A.txt", "a old\r\n");
-        WriteFile("/T2/140.txt", "days of T2");
-        QList<FileChangeStep> steps(1);
-        ASSERT_TRUE(PrepareFileStep(kind_, "/A.txt", "a old\r\n", "a new\r\n", steps[0]));
-        steps.prepend(FileChangeStep{FileChangeStep::Kind::Park, "/T2", "/T2-parked", 0, 0, 0});
-        SetFileChangeStepHook([](const QString& path) {
-            if (path == QLatin1String("/A.txt"))
-                throw Killed{};
-        });
-        EXPECT_THROW(RunFileChange(kind_, {"x"}, steps), Killed);
-        SetFileChangeStepHook(nullptr);
+        ParkT2ThenKillBeforeA();
         QByteArray marker = ReadFile("/CHANGE.MRK");
         ASSERT_TRUE(marker.startsWith("\"Finish\""));
         WriteFile("/CHANGE.MRK", marker.replace(0, 8, "\"Undo\""));
@@ -123,17 +129,7 @@ TEST_F(FileChangeGoBackTest, AFolderMadeSinceInAParkedFolderPlaceGivesWayOnlyWhe
 // makes every team's folder), so settling it never takes a new folder for one it moved.
 TEST_F(FileChangeGoBackTest, NoFolderAPendingChangeMovesIsMadeAnew)
 {
-    WriteFile("/A.txt", "a old\r\n");
-    WriteFile("/T2/140.txt", "days of T2");
-    QList<FileChangeStep> steps(1);
-    ASSERT_TRUE(PrepareFileStep(kind_, "/A.txt", "a old\r\n", "a new\r\n", steps[0]));
-    steps.prepend(FileChangeStep{FileChangeStep::Kind::Park, "/T2", "/T2-parked", 0, 0, 0});
-    SetFileChangeStepHook([](const QString& path) {
-        if (path == QLatin1String("/A.txt"))
-            throw Killed{};
-    });
-    EXPECT_THROW(RunFileChange(kind_, {"x"}, steps), Killed);
-    SetFileChangeStepHook(nullptr);
+    ParkT2ThenKillBeforeA();
     RegisterFileChange(kind_);
 
     EXPECT_FALSE(MakeFolder("/T2"));

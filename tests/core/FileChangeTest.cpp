@@ -112,6 +112,39 @@ protected:
         ASSERT_TRUE(marker.startsWith("\"Finish\""));
         WriteFile("/CHANGE.MRK", marker.replace(0, 8, "\"Undo\""));
     }
+
+    // The settle from the files as they are now, killed at its first write, then at its second,
+    // and so on: each time the next settle ends with A and B as given and nothing left over.
+    void ExpectSettledAtEveryKill(const QByteArray& a, const QByteArray& b)
+    {
+        const QStringList paths = QStringList{"/CHANGE.MRK", "/A.txt", "/B.txt"} + Copies;
+        QMap<QString, QByteArray> left;
+        for (const QString& path : paths)
+            if (Exists(path))
+                left[path] = ReadFile(path);
+        for (int kill = 1;; ++kill) {
+            for (const QString& path : paths)
+                QFile::remove(FullPath(path));
+            for (auto file = left.cbegin(); file != left.cend(); ++file)
+                WriteFile(file.key(), file.value());
+            KillAtWrite(kill);
+            bool killed = false;
+            try {
+                EXPECT_TRUE(SettleFileChange(kind_));
+            } catch (const Killed&) {
+                killed = true;
+            }
+            FailingWrites() = nullptr;
+            if (killed) {
+                ASSERT_TRUE(SettleFileChange(kind_)) << kill;
+            }
+            EXPECT_EQ(ReadFile("/A.txt"), a) << kill;
+            EXPECT_EQ(ReadFile("/B.txt"), b) << kill;
+            ExpectTidy();
+            if (!killed)
+                break;
+        }
+    }
 };
 
 TEST_F(FileChangeTest, AFileAnotherProgramChangedBeforeTheSettleIsNotWrittenOver)
@@ -200,32 +233,7 @@ TEST_F(FileChangeTest, WhatOtherProgramsWroteBeforeTheSettleFollowsTheChange)
     UseRemake();
     WriteFile("/A.txt", "");
     WriteFile("/B.txt", "b old\r\nb added\r\n");
-    QMap<QString, QByteArray> left;
-    for (const QString& path : QStringList{"/CHANGE.MRK", "/A.txt", "/B.txt"} + Copies)
-        if (Exists(path))
-            left[path] = ReadFile(path);
-    for (int kill = 1;; ++kill) {
-        for (const QString& path : QStringList{"/CHANGE.MRK", "/A.txt", "/B.txt"} + Copies)
-            QFile::remove(FullPath(path));
-        for (auto file = left.cbegin(); file != left.cend(); ++file)
-            WriteFile(file.key(), file.value());
-        KillAtWrite(kill);
-        bool killed = false;
-        try {
-            EXPECT_TRUE(SettleFileChange(kind_));
-        } catch (const Killed&) {
-            killed = true;
-        }
-        FailingWrites() = nullptr;
-        if (killed) {
-            ASSERT_TRUE(SettleFileChange(kind_)) << kill;
-        }
-        EXPECT_EQ(ReadFile("/A.txt"), "") << kill;
-        EXPECT_EQ(ReadFile("/B.txt"), "b new\r\nb added\r\n") << kill;
-        ExpectTidy();
-        if (!killed)
-            break;
-    }
+    ExpectSettledAtEveryKill("", "b new\r\nb added\r\n");
 }
 
 TEST_F(FileChangeTest, WhatWasAddedToAReplacedFileByTheOldRuleIsNotLeftBehindByIt)
@@ -235,32 +243,7 @@ TEST_F(FileChangeTest, WhatWasAddedToAReplacedFileByTheOldRuleIsNotLeftBehindByI
     // with it, whole at every write.
     UseRemake();
     WriteFile("/A.txt", "a new\r\nx old\r\n");
-    QMap<QString, QByteArray> left;
-    for (const QString& path : QStringList{"/CHANGE.MRK", "/A.txt", "/B.txt"} + Copies)
-        if (Exists(path))
-            left[path] = ReadFile(path);
-    for (int kill = 1;; ++kill) {
-        for (const QString& path : QStringList{"/CHANGE.MRK", "/A.txt", "/B.txt"} + Copies)
-            QFile::remove(FullPath(path));
-        for (auto file = left.cbegin(); file != left.cend(); ++file)
-            WriteFile(file.key(), file.value());
-        KillAtWrite(kill);
-        bool killed = false;
-        try {
-            EXPECT_TRUE(SettleFileChange(kind_));
-        } catch (const Killed&) {
-            killed = true;
-        }
-        FailingWrites() = nullptr;
-        if (killed) {
-            ASSERT_TRUE(SettleFileChange(kind_)) << kill;
-        }
-        EXPECT_EQ(ReadFile("/A.txt"), "a old\r\nx old\r\n") << kill;
-        EXPECT_EQ(ReadFile("/B.txt"), "b old\r\n") << kill;
-        ExpectTidy();
-        if (!killed)
-            break;
-    }
+    ExpectSettledAtEveryKill("a old\r\nx old\r\n", "b old\r\n");
 }
 
 TEST_F(FileChangeFixture, AKillWhileAStepIsMadeAgainLeavesAStateTheSettleTakesWhole)
