@@ -50,6 +50,21 @@ protected:
         }
     }
 
+    // Customer A2 added as record 2 on a disk that takes half of it and then refuses even the
+    // cut back: the piece stays in CustomerData.txt, which is held from then on.
+    CustomerRecord AddSecondCustomerThatCannotBeCutBack()
+    {
+        CustomerRecord second;
+        second.AccountNo = QStringLiteral("A2");
+        FailingWrites() = [name = FullPath("/CustomerData.txt")](const QString& fullPath) { return fullPath == name; };
+        FailingCutBacks() = FailingWrites();
+        ResetBillingRecords();
+        EXPECT_FALSE(SaveCustomerRecords(2, second));
+        FailingWrites() = nullptr;
+        FailingCutBacks() = nullptr;
+        return second;
+    }
+
     bool mounted_ = false;
 };
 
@@ -130,14 +145,7 @@ TEST_F(RecordWriteFailureTest, AFileThatCannotBeCutBackIsHeldAndNamed)
 {
     SeedCustomer(1, "A1", "One");
     const QByteArray contracts = ReadFile("/ContractInfo.txt");
-    CustomerRecord second;
-    second.AccountNo = QStringLiteral("A2");
-    FailingWrites() = [name = FullPath("/CustomerData.txt")](const QString& fullPath) { return fullPath == name; };
-    FailingCutBacks() = FailingWrites();
-    ResetBillingRecords();
-    EXPECT_FALSE(SaveCustomerRecords(2, second));
-    FailingWrites() = nullptr;
-    FailingCutBacks() = nullptr;
+    const CustomerRecord second = AddSecondCustomerThatCannotBeCutBack();
     EXPECT_EQ(ReadFile("/ContractInfo.txt"), contracts);
     EXPECT_EQ(WriteFailureAdvice(QStringLiteral("try again")),
               QStringLiteral("CustomerData.txt could not be put back as it was, and nothing more is written to it "
@@ -155,14 +163,7 @@ TEST_F(RecordWriteFailureTest, AFileThatCannotBeCutBackIsHeldAndNamed)
 TEST_F(RecordWriteFailureTest, APieceOfARecordLeftByAHeldFileGoesWhenTheProgramEnds)
 {
     SeedCustomer(1, "A1", "One");
-    CustomerRecord second;
-    second.AccountNo = QStringLiteral("A2");
-    FailingWrites() = [name = FullPath("/CustomerData.txt")](const QString& fullPath) { return fullPath == name; };
-    FailingCutBacks() = FailingWrites();
-    ResetBillingRecords();
-    EXPECT_FALSE(SaveCustomerRecords(2, second));
-    FailingWrites() = nullptr;
-    FailingCutBacks() = nullptr;
+    const CustomerRecord second = AddSecondCustomerThatCannotBeCutBack();
     ASSERT_GT(ReadFile("/CustomerData.txt").size(), CustomerRecord::Length);
 
     ASSERT_TRUE(QDir().mkdir(FullPath("/Backup")));
